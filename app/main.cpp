@@ -1,0 +1,27 @@
+// Moonrattle: an evening of babysitting in a twelve-room house.
+//
+// main picks the machine (a terminal, or a plain stream of lines), builds the
+// Console over it and runs the game. The game ends only by Terminated, which
+// unwinds to here so that the host's destructor gives the terminal back its
+// modes before the process exits with the status the ending chose.
+
+#include "console/console.h"
+#include "console/terminal/make_host.h"
+#include "console/terminated.h"
+#include "interpreter/turn_loop.h"
+#include "state/game_state.h"
+
+int main() {
+  int status = 0;
+  {
+    std::unique_ptr<Host> host = makeHost();
+    try {
+      Console console(*host);
+      GameState state;
+      runGame(state, console);
+    } catch (const Terminated& end) {
+      status = end.status;
+    }
+  }
+  return status;
+}

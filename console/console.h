@@ -1,0 +1,56 @@
+#pragma once
+// The game's only way to the machine: the PC screen's rules (grid, text
+// window, cursor, colours, line ends and scrolling), the keyboard buffer and
+// the line editor, pauses and tones timed in clock ticks, the bell, the random
+// sequence and the end of the program. Everything here is plain C++ over the
+// Host seam, so tests drive it with scripted keys and a virtual clock.
+//
+// (The public operations below are the ones the game calls; their behaviour
+// is the PC's, described where each is implemented.)
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "console/host.h"
+#include "console/key.h"
+#include "console/random_sequence.h"
+#include "console/screen.h"
+
+// A clock tick: 1/18.2 s, the unit of tone durations and the grain of pauses.
+inline constexpr double ticksPerSecond = 18.2;
+inline constexpr int maxLineLength = 255;
+
+class Console {
+ public:
+  explicit Console(Host& host, std::unique_ptr<RandomSequence> random = makeClockSeededRandom());
+
+  void setDisplayMode(DisplayMode mode);
+  void setColour(int colour);
+  void moveCursor(int row);              // keeps the column
+  void moveCursor(int row, int column);
+  void printText(std::string_view text);
+  void printLine(std::string_view text = {});
+
+  std::string readLine();                // 0..255 characters, as typed
+  std::string pollKey();                 // one key's text, or empty; never waits
+  void discardKeys(int count);
+  void pause(int seconds);
+  void tone(int hertz, double ticks);
+  void beep();
+
+  double randomUnit();
+  void seedFromClock();
+  [[noreturn]] void terminate();
+
+  const Screen& screen() const { return screen_; }
+
+ private:
+  Host& host_;
+  std::unique_ptr<RandomSequence> random_;
+  Screen screen_;
+  std::deque<Key> keyboard_;
+  int textColour_ = 7;
+  Time toneEnd_{0};
+};

@@ -1,0 +1,46 @@
+#pragma once
+// The seam between the Console, which keeps every rule of the PC's screen,
+// keyboard and speaker, and the machine beneath it. A host only does what a
+// machine does: tell the time, hand over key presses, show the screen, ring
+// the bell and drive a speaker. The terminal host, the plain-stream host and
+// the tests' scripted host implement it.
+
+#include <chrono>
+#include <optional>
+
+#include "console/key.h"
+#include "console/screen.h"
+
+using Time = std::chrono::microseconds;  // since an arbitrary start; steady
+
+class Host {
+ public:
+  virtual ~Host() = default;  // a terminal host restores the terminal here
+
+  virtual Time now() = 0;
+
+  // The next key press, waiting for it until `deadline` (for ever when none is
+  // given). Returns nothing once the deadline has passed; a deadline already
+  // past makes it a poll. Blocks; never spins. May throw Terminated when the
+  // terminal has gone or a signal asks the program to stop.
+  virtual std::optional<Key> waitKey(std::optional<Time> deadline) = 0;
+
+  // Present the screen and its cursor. Called before every wait.
+  virtual void show(const Screen& screen) = 0;
+
+  // Called when the cursor is placed by moveCursor: the opening's gliding
+  // lines move that way with no wait of their own, so a host that draws faster
+  // than the eye follows may show the screen and linger a moment here.
+  virtual void showStep(const Screen& screen) { (void)screen; }
+
+  virtual void bell() = 0;
+
+  // Start sounding `hertz` for `duration` on the speaker, replacing any tone
+  // still sounding. The Console keeps the timing: a host without a sound
+  // device does nothing here.
+  virtual void startTone(int hertz, Time duration) = 0;
+  virtual void stopTone() = 0;
+
+  // The time of day, for seeding the random sequence.
+  virtual double secondsSinceMidnight() = 0;
+};
