@@ -1,0 +1,48 @@
+#pragma once
+// One game on the tests' machine, played a command line at a time, with the
+// invariants checked after every command. Every number the game draws comes
+// from a source the caller gives (the fuzzer's bytes, a seeded generator), so
+// every run can be replayed exactly.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "console/console.h"
+#include "console/scripted_host.h"
+#include "fuzz/support/game_invariants.h"
+#include "state/game_state.h"
+
+class GameDriver {
+ public:
+  enum class Entry {
+    typed,   // typed key by key and read by the game's own prompt (readCommand)
+    direct,  // any bytes: upper-cased straight into commandLine, as readCommand would
+  };
+  enum class Outcome { playing, ended };
+
+  // Sets the house up and runs the first look point. `draw` answers every
+  // randomUnit of the game with a number in [0, 1).
+  GameDriver(Entry entry, std::function<double()> draw);
+
+  // One command and the look point it may lead to. Returns ended once the game
+  // has ended (quit or the parents' return); the driver is spent then. A broken
+  // invariant is reported through `broken()`.
+  Outcome play(std::string_view line);
+
+  const std::optional<std::string>& broken() const { return broken_; }
+  const GameState& state() const { return state_; }
+  const ScriptedHost& host() const { return host_; }
+
+ private:
+  void enter(std::string_view line);
+
+  Entry entry_;
+  ScriptedHost host_;
+  Console console_;
+  GameState state_;
+  std::optional<GameInvariants> invariants_;
+  std::optional<std::string> broken_;
+};
