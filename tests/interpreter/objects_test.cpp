@@ -169,18 +169,20 @@ TEST_F(Objects, BytesFrom224UpInTheNounMatchNothing) {
   for (int byte = 224; byte <= 255; ++byte) {
     lines.push_back("DROP " + std::string(2, static_cast<char>(byte)));
     lines.push_back("DROP K" + std::string(1, static_cast<char>(byte)) + "Y");
+    // Not even in place of the blank of a name.
+    lines.push_back("DROP SPRAY" + std::string(1, static_cast<char>(byte)) + "CAN");
   }
   lines.push_back("drop \xA2\xA2");  // ó, upper-cased to code page 850's Ó at 0xE0
   for (const std::string& line : lines) {
     setUpGame(state);
     state.currentRoom = basement;
-    carry({{1, "key"}, {2, "cigar"}});
+    carry({{1, "key"}, {2, "spray can"}});
     ScriptedHost machine;
     Console quiet(machine, std::make_unique<ScriptedRandom>());
     state.commandLine = upperCase(line);
     EXPECT_EQ(dropObject(state, quiet), ResumePoint::promptPoint);
     EXPECT_EQ(printedOn(quiet), std::vector<std::string>{"You don't have that!"}) << line;
-    EXPECT_EQ(carried(), (Carried{{1, "key"}, {2, "cigar"}}));
+    EXPECT_EQ(carried(), (Carried{{1, "key"}, {2, "spray can"}}));
   }
 }
 

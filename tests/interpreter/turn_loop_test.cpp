@@ -1,6 +1,8 @@
 // The game as it runs after the opening: the first look, the prompt, one line
 // answered per turn, and back to the look only after a move or "L".
 
+#include <algorithm>
+
 #include "game_fixture.h"
 
 namespace {
