@@ -66,6 +66,8 @@ template <class... Ways>
 struct Overloaded : Ways... {
   using Ways::operator()...;
 };
+template <class... Ways>
+Overloaded(Ways...) -> Overloaded<Ways...>;
 
 }  // namespace
 
