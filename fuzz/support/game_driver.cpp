@@ -26,33 +26,34 @@ GameDriver::GameDriver(Entry entry, std::function<double()> draw)
   invariants_.emplace(state_);
   runLookPoint(state_, console_);
   broken_ = invariants_->check(state_);
+  if (!broken_ && host_.badScreen()) broken_ = *host_.badScreen();
 }
 
 void GameDriver::enter(std::string_view line) {
   if (entry_ == Entry::typed) {
     host_.typeLine(line);
     readCommand(state_, console_);
-    return;
+  } else {
+    state_.commandLine = upperCase(line);
   }
-  // The final prompt of the parents' return reads one more line.
-  if (host_.waitingPromptedKeys() == 0) host_.press(Key::of(KeyKind::enter));
-  state_.commandLine = upperCase(line);
+  // The one line a command may still read: the parents' return's final prompt.
+  host_.press(Key::of(KeyKind::enter));
 }
 
 GameDriver::Outcome GameDriver::play(std::string_view line) {
+  Outcome outcome = Outcome::playing;
   try {
     enter(line);
     if (dispatchCommand(state_, console_) == ResumePoint::lookPoint) runLookPoint(state_, console_);
+    host_.dropKeys();
+    broken_ = invariants_->check(state_);
   } catch (const Terminated&) {
+    outcome = Outcome::ended;
     broken_ = invariants_->checkFinal(state_);
-    return Outcome::ended;
   } catch (const ScriptExhausted&) {
-    // Typed entry leaves no key for the parents' return's final prompt: the game
-    // waiting there has ended all the same. Waiting anywhere else is a fault.
-    if (state_.escapadeCount != 7) broken_ = "the game waited for a key in the middle of a command";
-    else broken_ = invariants_->checkFinal(state_);
-    return Outcome::ended;
+    outcome = Outcome::ended;
+    broken_ = "the game waited for a key in the middle of a command";
   }
-  broken_ = invariants_->check(state_);
-  return Outcome::playing;
+  if (!broken_ && host_.badScreen()) broken_ = *host_.badScreen();
+  return outcome;
 }

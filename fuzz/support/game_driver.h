@@ -11,8 +11,8 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "console/scripted_host.h"
 #include "fuzz/support/game_invariants.h"
+#include "fuzz/support/key_queue_host.h"
 #include "state/game_state.h"
 
 class GameDriver {
@@ -28,19 +28,20 @@ class GameDriver {
   GameDriver(Entry entry, std::function<double()> draw);
 
   // One command and the look point it may lead to. Returns ended once the game
-  // has ended (quit or the parents' return); the driver is spent then. A broken
-  // invariant is reported through `broken()`.
+  // has ended (quit, the parents' return, Ctrl+C); the driver is spent then. A
+  // broken invariant, a screen with its cursor outside the grid or the game
+  // waiting for a key mid-command is reported through `broken()`.
   Outcome play(std::string_view line);
 
   const std::optional<std::string>& broken() const { return broken_; }
   const GameState& state() const { return state_; }
-  const ScriptedHost& host() const { return host_; }
+  const KeyQueueHost& host() const { return host_; }
 
  private:
   void enter(std::string_view line);
 
   Entry entry_;
-  ScriptedHost host_;
+  KeyQueueHost host_;
   Console console_;
   GameState state_;
   std::optional<GameInvariants> invariants_;

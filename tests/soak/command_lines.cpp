@@ -19,8 +19,9 @@ constexpr std::array<std::string_view, 10> verbs = {"GET ", "DROP ", "GET", "DRO
 constexpr std::array<std::string_view, 9> nouns = {"spray can", "key", "metal plate", "wrench", "leg of lamb",
                                                    "cigar", "tricycle", "lamb", "key on floor"};
 
-// Quitting ends a game; rare enough that most games run long.
-constexpr int quitOneIn = 4000;
+// Quitting ends a game; rare enough that games run long, as a real evening
+// keeps one Console for the whole run.
+constexpr int quitOneIn = 50000;
 
 }  // namespace
 

@@ -1,8 +1,9 @@
 // A long evening: a million random command lines typed into the game on the
-// tests' machine, game after game, with pseudo-random draws for the escapade
-// rolls and the random replies. After every command the invariants must hold,
-// and the memory the process holds must stay flat from the first thousand
-// commands to the last.
+// tests' machine (one that keeps no record of the screen, so that what the
+// process holds is the game's), game after game, with pseudo-random draws for
+// the escapade rolls and the random replies. After every command the
+// invariants must hold, and the memory the process holds must stay flat from
+// the first thousand commands to the last.
 //
 // usage: moonrattle_soak [commands] [seed]     (defaults: 1000000, 1)
 
@@ -19,9 +20,6 @@
 
 namespace {
 
-// A game still running after this many commands is quit, so that the record
-// the tests' machine keeps of one game stays small.
-constexpr long longestGame = 20000;
 constexpr long firstSample = 1000;
 // What "flat" allows for: the allocator's own bookkeeping settling down.
 constexpr long allowedGrowthKib = 256;
@@ -39,7 +37,6 @@ struct Tally {
   long games = 0;
   long quits = 0;
   long parentsReturned = 0;
-  long gamesCut = 0;
   int deepestEscapade = 0;
 };
 
@@ -57,15 +54,12 @@ int main(int argc, char** argv) {
   long rssFirst = 0, rssPeak = 0;
   auto started = std::chrono::steady_clock::now();
   auto game = std::make_unique<GameDriver>(GameDriver::Entry::typed, draw);
-  long gameLength = 0;
   ++tally.games;
 
   while (tally.commands < commands) {
-    std::string line = gameLength >= longestGame ? std::string("Q") : lines.next();
-    if (gameLength >= longestGame) ++tally.gamesCut;
+    std::string line = lines.next();
     GameDriver::Outcome outcome = game->play(line);
     ++tally.commands;
-    ++gameLength;
     if (game->broken()) {
       std::printf("FAILED after command %ld ('%s'): %s\n", tally.commands, line.c_str(), game->broken()->c_str());
       return 1;
@@ -74,7 +68,6 @@ int main(int argc, char** argv) {
     if (outcome == GameDriver::Outcome::ended) {
       (game->state().escapadeCount == 7 ? tally.parentsReturned : tally.quits)++;
       game = std::make_unique<GameDriver>(GameDriver::Entry::typed, draw);
-      gameLength = 0;
       ++tally.games;
     }
     if (tally.commands == firstSample) rssFirst = residentKib();
@@ -89,8 +82,8 @@ int main(int argc, char** argv) {
 
   std::printf("%ld commands in %.1f s (%.0f a second), seed %llu\n", tally.commands, seconds,
               tally.commands / seconds, static_cast<unsigned long long>(seed));
-  std::printf("%ld games: %ld quit, %ld to the parents' return, %ld cut at %ld commands; deepest escapade %d\n",
-              tally.games, tally.quits, tally.parentsReturned, tally.gamesCut, longestGame, tally.deepestEscapade);
+  std::printf("%ld games: %ld quit, %ld to the parents' return; deepest escapade %d\n", tally.games, tally.quits,
+              tally.parentsReturned, tally.deepestEscapade);
   std::printf("VmRSS: %ld KiB after %ld commands, %ld KiB after the last, %ld KiB at most\n", rssFirst,
               firstSample, rssLast, rssPeak);
   if (rssPeak - rssFirst > allowedGrowthKib) {
