@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <random>
 #include <string>
 
@@ -36,6 +37,8 @@ struct EditCase {
   int cursor;
   bool insert;
 };
+
+void PrintTo(const EditCase& edit_case, std::ostream* out) { *out << edit_case.what; }
 
 class KeyScripts : public ::testing::TestWithParam<EditCase> {};
 
@@ -105,6 +108,8 @@ struct LimitCase {
   int refusals;
   int lengthAfter;
 };
+
+void PrintTo(const LimitCase& limit, std::ostream* out) { *out << limit.what; }
 
 class LengthLimit : public ::testing::TestWithParam<LimitCase> {};
 

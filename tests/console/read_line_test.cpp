@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "console/terminated.h"
@@ -55,6 +56,8 @@ struct ScreenCase {
   const char* row1;
   const char* row2;
 };
+
+void PrintTo(const ScreenCase& shown, std::ostream* out) { *out << shown.what; }
 
 class LineOnScreen : public ::testing::TestWithParam<ScreenCase> {};
 

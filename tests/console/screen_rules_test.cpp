@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "console_test_support.h"
@@ -58,6 +59,10 @@ struct WrapCase {
   int cursorRowAfterLine;  // after printLine of `length` characters from row 1
   std::string secondRow;
 };
+
+void PrintTo(const WrapCase& wrap, std::ostream* out) {
+  *out << wrap.length << " characters in mode " << static_cast<int>(wrap.mode);
+}
 
 class Wrapping : public ::testing::TestWithParam<WrapCase> {};
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,6 +39,8 @@ struct PauseCase {
   double endsAtTick;
   std::vector<std::string> bufferAfter;
 };
+
+void PrintTo(const PauseCase& pause, std::ostream* out) { *out << pause.what; }
 
 class Pauses : public ::testing::TestWithParam<PauseCase> {};
 
