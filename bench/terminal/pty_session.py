@@ -30,12 +30,38 @@ class ProgramExited(Exception):
     pass
 
 
+class ScrollingScreen(pyte.Screen):
+    """pyte's screen with the scroll-up and scroll-down sequences (CSI n S,
+    CSI n T) that curses sends where terminfo has indn and rin: the rows
+    within the margins move and the cursor stays."""
+
+    def scroll_up(self, count=None):
+        top, bottom = self.margins or pyte.screens.Margins(0, self.lines - 1)
+        for _ in range(max(count or 1, 1)):
+            for y in range(top, bottom):
+                self.buffer[y] = self.buffer[y + 1]
+            self.buffer.pop(bottom, None)
+        self.dirty.update(range(self.lines))
+
+    def scroll_down(self, count=None):
+        top, bottom = self.margins or pyte.screens.Margins(0, self.lines - 1)
+        for _ in range(max(count or 1, 1)):
+            for y in range(bottom, top, -1):
+                self.buffer[y] = self.buffer[y - 1]
+            self.buffer.pop(top, None)
+        self.dirty.update(range(self.lines))
+
+
+class ScrollingByteStream(pyte.ByteStream):
+    csi = dict(pyte.ByteStream.csi, S="scroll_up", T="scroll_down")
+
+
 class PtySession:
     def __init__(self, argv, rows=25, columns=80, term="xterm-256color"):
         self.rows = rows
         self.columns = columns
-        self.screen = pyte.Screen(columns, rows)
-        self.stream = pyte.ByteStream(self.screen)
+        self.screen = ScrollingScreen(columns, rows)
+        self.stream = ScrollingByteStream(self.screen)
         self.total_bytes = 0
         self.exited = False
 
