@@ -1,14 +1,18 @@
-// One turn of the game through the tests' machine: the prompt, the line typed
-// and read, upper-cased and dispatched, and the answer written into the grid
-// (with the look point where the command leads there).
+// One turn of the game: the prompt, the line typed and read, upper-cased and
+// dispatched, and the answer written into the grid (with the look point where
+// the command leads there). Through the ScriptedHost, which copies the screen
+// and keeps its transcript at every key, and through the record-less test
+// machine, which shows what the game's own work costs.
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "console/console.h"
 #include "console/scripted_host.h"
+#include "fuzz/support/key_queue_host.h"
 #include "interpreter/commands.h"
 #include "interpreter/turn_loop.h"
 #include "state/game_state.h"
@@ -18,8 +22,9 @@ namespace {
 
 // A fresh game at the Living Room's prompt, with the random sequence never
 // starting an escapade, so that every turn of a kind does the same work.
+template <typename Machine>
 struct Game {
-  ScriptedHost host;
+  Machine host;
   Console console{host, std::make_unique<ScriptedRandom>(std::vector<double>{}, ScriptedRandom::miss)};
   GameState state;
 
@@ -36,8 +41,9 @@ struct Game {
 };
 
 // Turns cycle through `lines`, which leave the game where it began.
-void playTurns(benchmark::State& state, std::vector<std::string> lines) {
-  Game game;
+template <typename Machine>
+void playTurns(benchmark::State& state, const std::vector<std::string>& lines) {
+  Game<Machine> game;
   std::size_t next = 0;
   for (auto _ : state) {
     game.turn(lines[next]);
@@ -47,16 +53,28 @@ void playTurns(benchmark::State& state, std::vector<std::string> lines) {
   state.SetItemsProcessed(state.iterations());
 }
 
-void BM_turnLook(benchmark::State& state) { playTurns(state, {"L"}); }
-void BM_turnMoveThereAndBack(benchmark::State& state) { playTurns(state, {"N", "S"}); }
-void BM_turnInventory(benchmark::State& state) { playTurns(state, {"I"}); }
-void BM_turnRandomReply(benchmark::State& state) { playTurns(state, {"xyzzy"}); }
-void BM_turnHelp(benchmark::State& state) { playTurns(state, {"HELP"}); }
+const std::vector<std::string> look = {"L"};
+const std::vector<std::string> moveThereAndBack = {"N", "S"};
+const std::vector<std::string> inventory = {"I"};
+const std::vector<std::string> randomReply = {"xyzzy"};
+const std::vector<std::string> help = {"HELP"};
+
+void BM_scriptedHostLook(benchmark::State& s) { playTurns<ScriptedHost>(s, look); }
+void BM_scriptedHostMoveThereAndBack(benchmark::State& s) { playTurns<ScriptedHost>(s, moveThereAndBack); }
+void BM_scriptedHostInventory(benchmark::State& s) { playTurns<ScriptedHost>(s, inventory); }
+void BM_scriptedHostRandomReply(benchmark::State& s) { playTurns<ScriptedHost>(s, randomReply); }
+void BM_scriptedHostHelp(benchmark::State& s) { playTurns<ScriptedHost>(s, help); }
+void BM_gameAloneLook(benchmark::State& s) { playTurns<KeyQueueHost>(s, look); }
+void BM_gameAloneMoveThereAndBack(benchmark::State& s) { playTurns<KeyQueueHost>(s, moveThereAndBack); }
+void BM_gameAloneHelp(benchmark::State& s) { playTurns<KeyQueueHost>(s, help); }
 
 }  // namespace
 
-BENCHMARK(BM_turnLook);
-BENCHMARK(BM_turnMoveThereAndBack);
-BENCHMARK(BM_turnInventory);
-BENCHMARK(BM_turnRandomReply);
-BENCHMARK(BM_turnHelp);
+BENCHMARK(BM_scriptedHostLook);
+BENCHMARK(BM_scriptedHostMoveThereAndBack);
+BENCHMARK(BM_scriptedHostInventory);
+BENCHMARK(BM_scriptedHostRandomReply);
+BENCHMARK(BM_scriptedHostHelp);
+BENCHMARK(BM_gameAloneLook);
+BENCHMARK(BM_gameAloneMoveThereAndBack);
+BENCHMARK(BM_gameAloneHelp);

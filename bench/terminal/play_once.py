@@ -48,6 +48,8 @@ def play_once(player, turns_each=8, dump=None):
         figures["CPU in 10 s at the prompt, schedstat (ms)"] = exact
 
         player.quit(session)
+        # The whole run's CPU so far, to show that the counters do count.
+        figures["CPU from start to quit, schedstat (ms)"] = proc_stats.cpu(session.pid).exact_ns / 1e6
         ticks, exact = _cpu_ms(session, AFTER_QUIT_SECONDS)
         figures["CPU in 1.9 s after quit, stat (ms)"] = ticks
         figures["CPU in 1.9 s after quit, schedstat (ms)"] = exact
