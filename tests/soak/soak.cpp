@@ -24,6 +24,20 @@ constexpr long firstSample = 1000;
 // What "flat" allows for: the allocator's own bookkeeping settling down.
 constexpr long allowedGrowthKib = 256;
 
+// AddressSanitizer holds freed memory back in quarantine, so under it the
+// resident size grows whatever the game does; only the invariants count there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool memoryIsTheGames = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool memoryIsTheGames = false;
+#else
+constexpr bool memoryIsTheGames = true;
+#endif
+#else
+constexpr bool memoryIsTheGames = true;
+#endif
+
 long residentKib() {
   std::ifstream status("/proc/self/status");
   std::string line;
@@ -86,6 +100,10 @@ int main(int argc, char** argv) {
               tally.parentsReturned, tally.deepestEscapade);
   std::printf("VmRSS: %ld KiB after %ld commands, %ld KiB after the last, %ld KiB at most\n", rssFirst,
               firstSample, rssLast, rssPeak);
+  if (!memoryIsTheGames) {
+    std::printf("invariants held after every command (memory not judged under AddressSanitizer)\n");
+    return 0;
+  }
   if (rssPeak - rssFirst > allowedGrowthKib) {
     std::printf("FAILED: memory grew by %ld KiB (more than %ld)\n", rssPeak - rssFirst, allowedGrowthKib);
     return 1;
