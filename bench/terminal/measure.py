@@ -18,16 +18,19 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from play_once import play_once  # noqa: E402
 from players import Adventure, Moonrattle  # noqa: E402
 
-# figure: (target, how the game's median is held to it)
+# figure: the targets the game's median is held to, each (label, check)
+UNDER_1_MS = ("< 1 ms", lambda ours, peer: ours < 1.0)
+TWICE_PEER = ("< 2 x peer", lambda ours, peer: ours < 2 * peer)
+WIRE_RATIO = ("<= 1.5", lambda ours, peer: ours <= 1.5)
 TARGETS = {
-    "CPU in 10 s at the prompt, schedstat (ms)": ("< 1 ms", lambda ours, peer: ours < 1.0),
-    "CPU in 1.9 s after quit, schedstat (ms)": ("< 1 ms", lambda ours, peer: ours < 1.0),
-    "look: last byte (ms)": ("< 1 ms and < 2 x peer", lambda ours, peer: ours < 1.0 and ours < 2 * peer),
-    "move: last byte (ms)": ("< 1 ms and < 2 x peer", lambda ours, peer: ours < 1.0 and ours < 2 * peer),
-    "look: wire / visible": ("<= 1.5", lambda ours, peer: ours <= 1.5),
-    "move: wire / visible": ("<= 1.5", lambda ours, peer: ours <= 1.5),
-    "peak resident memory (KiB)": ("< 6144 KiB", lambda ours, peer: ours < 6144),
-    "startup to first byte (ms)": ("< 20 ms", lambda ours, peer: ours < 20.0),
+    "CPU in 10 s at the prompt, schedstat (ms)": [UNDER_1_MS],
+    "CPU in 1.9 s after quit, schedstat (ms)": [UNDER_1_MS],
+    "look: last byte (ms)": [UNDER_1_MS, TWICE_PEER],
+    "move: last byte (ms)": [UNDER_1_MS, TWICE_PEER],
+    "look: wire / visible": [WIRE_RATIO],
+    "move: wire / visible": [WIRE_RATIO],
+    "peak resident memory (KiB)": [("< 6144 KiB", lambda ours, peer: ours < 6144)],
+    "startup to first byte (ms)": [("< 20 ms", lambda ours, peer: ours < 20.0)],
 }
 
 
@@ -35,9 +38,13 @@ def summary(values):
     return statistics.median(values), min(values), max(values)
 
 
+def number(value):
+    return f"{value:.0f}" if abs(value) >= 100 else f"{value:.3g}"
+
+
 def cell(values):
     median, low, high = summary(values)
-    return f"{median:.3g} [{low:.3g} .. {high:.3g}]"
+    return f"{number(median)} [{number(low)} .. {number(high)}]"
 
 
 def table(ours_runs, peer_runs):
@@ -49,8 +56,9 @@ def table(ours_runs, peer_runs):
         peer = [run[name] for run in peer_runs]
         ours_median, peer_median = statistics.median(ours), statistics.median(peer)
         ratio = f"{ours_median / peer_median:.2f}" if peer_median else "-"
-        target, check = TARGETS.get(name, ("", None))
-        met = ("yes" if check(ours_median, peer_median) else "**no**") if check else ""
+        targets = TARGETS.get(name, [])
+        target = ", ".join(label for label, _ in targets)
+        met = ", ".join("yes" if check(ours_median, peer_median) else "**no**" for _, check in targets)
         rows.append(f"| {name} | {cell(ours)} | {cell(peer)} | {ratio} | {target} | {met} |")
     return "\n".join(rows)
 
