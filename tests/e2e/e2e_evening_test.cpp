@@ -8,6 +8,7 @@
 #include <array>
 #include <cctype>
 #include <deque>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -69,6 +70,8 @@ TEST(EveningEndToEnd, RefusingTheJobEndsTheProgramTwoSecondsLater) {
   const auto decided = Clock::now();
   const std::optional<int> status = session.waitForExit(10s);
   const double waited = secondsSince(decided);
+  ::testing::Test::RecordProperty("secondsToExit", std::to_string(waited));
+  std::cout << "from \"A wise decision.\" to the exit: " << waited << " s" << std::endl;
   ASSERT_TRUE(status.has_value());
   EXPECT_EQ(*status, 0);
   EXPECT_GT(waited, 1.6);
@@ -104,6 +107,8 @@ TEST(EveningEndToEnd, TheAdvertTypesItselfInAboutFiveAndAHalfSeconds) {
   const auto firstCharacter = Clock::now();
   ASSERT_TRUE(session.waitForText(advert, 20s)) << session.screenText();
   const double typing = secondsSince(firstCharacter);
+  ::testing::Test::RecordProperty("advertSeconds", std::to_string(typing));
+  std::cout << "the advert typed itself in " << typing << " s" << std::endl;
   EXPECT_NEAR(typing, 5.6, 0.15 * 5.6);
 }
 
