@@ -15,17 +15,24 @@ constexpr std::chrono::milliseconds stalledRetry{5};
 // may come this much later before the sounding tone is held for it.
 constexpr std::size_t lateness = 2 * sampleRate / 1000;
 
+std::size_t framesSince(SteadyTime then, SteadyTime now) {
+  if (now <= then) return 0;
+  auto micros = std::chrono::duration_cast<std::chrono::microseconds>(now - then).count();
+  return static_cast<std::size_t>(micros * sampleRate / 1'000'000);
+}
+
 }  // namespace
 
 ToneStream::ToneStream(PcmOutput& output) : output_(output) {}
 
 bool ToneStream::start(const ToneRequest& request, SteadyTime now) {
   cutSoundingTone(request);
-  std::size_t ahead = clock_.buffered(now) + pendingFrames();
+  // The tone is due a cushion after the game asked for it. A fresh stream
+  // waits that long in silence (less the time the request took to get
+  // here, such as opening the device); a sounding one that has fallen behind
+  // holds its tone that long rather than break it with silence.
+  std::size_t ahead = clock_.buffered(now) + pendingFrames() + framesSince(request.asked, now);
   if (ahead < cushion()) {
-    // A fresh stream starts a cushion behind the game; one that has fallen
-    // behind it catches up, holding the tone that sounds rather than
-    // breaking it with silence.
     if (wave_.silent)
       appendSilence(cushion() - ahead);
     else

@@ -44,7 +44,7 @@ class ToneStream {
 
   // A follow-up tone this late still joins on; later than that, the sound
   // fades out in between.
-  static constexpr std::chrono::milliseconds lingerLimit{15};
+  static constexpr std::chrono::milliseconds lingerLimit{6};
 
  private:
   enum class Stage { idle, tone, lingering, tail };

@@ -1,0 +1,198 @@
+#include "console/sound/device_speaker.h"
+
+#include <gtest/gtest.h>
+
+#include "burst_analysis.h"
+#include "fake_output.h"
+
+using namespace std::chrono;
+using sound::sampleRate;
+
+namespace {
+
+constexpr microseconds halfTick{27473};
+constexpr microseconds oneTick{54945};
+
+struct Tone {
+  int hertz;
+  microseconds duration;
+};
+
+// Plays the tones the way the Console does: each one when the one before
+// has run its time by the clock.
+void playBackToBack(Speaker& speaker, const std::vector<Tone>& tones) {
+  auto due = steady_clock::now();
+  for (const Tone& tone : tones) {
+    std::this_thread::sleep_until(due);
+    speaker.play(tone.hertz, tone.duration);
+    due += tone.duration;
+  }
+  std::this_thread::sleep_until(due);
+}
+
+microseconds timeOf(const std::function<void()>& action) {
+  auto start = steady_clock::now();
+  action();
+  return duration_cast<microseconds>(steady_clock::now() - start);
+}
+
+// The tones in what the device was given: silence before and after, none
+// between.
+std::vector<Burst> soundedTones(FakeDevice& device) {
+  std::lock_guard lock(device.mutex);
+  std::vector<Burst> bursts = splitIntoBursts(device.samples, sampleRate);
+  if (!bursts.empty() && bursts.front().hertz == 0) bursts.erase(bursts.begin());
+  if (!bursts.empty() && bursts.back().hertz == 0) bursts.pop_back();
+  return bursts;
+}
+
+constexpr microseconds playLimit{5000};
+// How much longer than asked the last of a run of tones sounds, in ms.
+constexpr double lastToneHeld = sound::ToneStream::lingerLimit.count() + 1.1;  // "at once", against tones of 27 ms and more
+
+}  // namespace
+
+TEST(DeviceSpeaker, OpensTheDeviceWhenTheFirstToneSounds) {
+  FakeDevice device;
+  DeviceSpeaker speaker(device.opener());
+  std::this_thread::sleep_for(milliseconds(30));
+  EXPECT_EQ(device.count(&FakeDevice::opened), 0) << "opened before any tone";
+  for (int i = 0; i < 5; ++i) speaker.play(440, milliseconds(10));
+  ASSERT_TRUE(device.waitUntil([](FakeDevice& d) { return d.opened > 0; }));
+  std::this_thread::sleep_for(milliseconds(30));
+  EXPECT_EQ(device.count(&FakeDevice::opened), 1);
+}
+
+TEST(DeviceSpeaker, BackToBackTonesJoinWithoutAGap) {
+  FakeDevice device;
+  std::vector<Tone> tones;
+  for (int i = 0; i < 4; ++i) {
+    tones.push_back({100, halfTick});
+    tones.push_back({12000, oneTick});
+  }
+  tones.push_back({440, milliseconds(100)});
+  {
+    DeviceSpeaker speaker(device.opener());
+    playBackToBack(speaker, tones);
+    // Once the last tone has faded and played out, the device is dropped.
+    ASSERT_TRUE(device.waitUntil([](FakeDevice& d) { return d.drops > 0; }));
+  }
+  std::vector<Burst> bursts = soundedTones(device);
+  ASSERT_EQ(bursts.size(), tones.size());
+  for (std::size_t i = 0; i < tones.size(); ++i) {
+    EXPECT_EQ(bursts[i].hertz, tones[i].hertz) << "tone " << i;
+    double asked = tones[i].duration.count() / 1000.0;
+    // A tone lasts its time, or a little longer when the next comes late
+    // (the sleeps above wake late by a little); the last is held as long as
+    // any successor may be late, then fades.
+    double held = i + 1 == tones.size() ? lastToneHeld : 3.0;
+    EXPECT_GE(bursts[i].milliseconds(sampleRate), asked - 0.5) << "tone " << i;
+    EXPECT_LE(bursts[i].milliseconds(sampleRate), asked + held) << "tone " << i;
+  }
+}
+
+TEST(DeviceSpeaker, ANewToneReplacesTheOneSounding) {
+  FakeDevice device;
+  {
+    DeviceSpeaker speaker(device.opener());
+    speaker.play(440, seconds(1));
+    std::this_thread::sleep_for(milliseconds(200));
+    speaker.play(880, milliseconds(100));
+    ASSERT_TRUE(device.waitUntil([](FakeDevice& d) { return d.drops > 0; }));
+  }
+  std::vector<Burst> bursts = soundedTones(device);
+  ASSERT_EQ(bursts.size(), 2u);
+  EXPECT_EQ(bursts[0].hertz, 440);
+  EXPECT_NEAR(bursts[0].milliseconds(sampleRate), 200, 10);
+  EXPECT_EQ(bursts[1].hertz, 880);
+  EXPECT_GE(bursts[1].milliseconds(sampleRate), 99.5);
+  EXPECT_LE(bursts[1].milliseconds(sampleRate), 100 + lastToneHeld);
+}
+
+TEST(DeviceSpeaker, StopSilencesAtOnce) {
+  FakeDevice device;
+  DeviceSpeaker speaker(device.opener());
+  speaker.play(440, seconds(2));
+  ASSERT_TRUE(device.waitUntil([](FakeDevice& d) { return d.samples.size() >= d.bufferFrames; }));
+  EXPECT_LT(timeOf([&] { speaker.stop(); }), playLimit);
+  ASSERT_TRUE(device.waitUntil([](FakeDevice& d) { return d.drops > 0; }, milliseconds(100)));
+  std::size_t atStop = 0;
+  {
+    std::lock_guard lock(device.mutex);
+    atStop = device.samples.size();
+  }
+  std::this_thread::sleep_for(milliseconds(200));
+  std::lock_guard lock(device.mutex);
+  EXPECT_EQ(device.samples.size(), atStop) << "the tone went on after stop";
+  EXPECT_LT(atStop, static_cast<std::size_t>(sampleRate / 2));
+}
+
+TEST(DeviceSpeaker, PlayNeverWaitsForTheDevice) {
+  FakeDevice device;
+  device.behaviour = FakeDevice::Behaviour::slow;  // every write takes 100 ms
+  DeviceSpeaker speaker(device.opener());
+  microseconds longest{0};
+  auto due = steady_clock::now();
+  for (int i = 0; i < 20; ++i) {
+    longest = std::max(longest, timeOf([&] { speaker.play(i % 2 ? 12000 : 100, milliseconds(10)); }));
+    due += milliseconds(10);
+    std::this_thread::sleep_until(due);
+  }
+  EXPECT_GT(device.count(&FakeDevice::writes), 0) << "the device was never written to";
+  EXPECT_LT(longest, playLimit);
+}
+
+TEST(DeviceSpeaker, WithoutADeviceTonesAreTimedSilence) {
+  int attempts = 0;
+  microseconds longest{0};
+  auto destroyed = timeOf([&] {
+    DeviceSpeaker speaker([&attempts]() -> std::unique_ptr<sound::PcmOutput> {
+      ++attempts;
+      return nullptr;
+    });
+    for (int i = 0; i < 50; ++i) {
+      longest = std::max(longest, timeOf([&] { speaker.play(100, halfTick); }));
+      if (i == 0) std::this_thread::sleep_for(milliseconds(20));  // the attempt to open is made
+    }
+    speaker.stop();
+  });
+  EXPECT_EQ(attempts, 1) << "a missing device is looked for once";
+  EXPECT_LT(longest, playLimit);
+  EXPECT_LT(destroyed, milliseconds(200));
+}
+
+TEST(DeviceSpeaker, GivesUpOnADeviceThatFailsOrIsStuck) {
+  struct Case {
+    FakeDevice::Behaviour behaviour;
+    const char* name;
+  };
+  const Case cases[] = {{FakeDevice::Behaviour::failsAtOnce, "failing"},
+                        {FakeDevice::Behaviour::takesNothing, "stuck"}};
+  for (const Case& c : cases) {
+    FakeDevice device;
+    device.behaviour = c.behaviour;
+    DeviceSpeaker speaker(device.opener());
+    speaker.play(440, seconds(5));
+    ASSERT_TRUE(device.waitUntil([](FakeDevice& d) { return d.closed > 0; }, seconds(3))) << c.name;
+    int writes = device.count(&FakeDevice::writes);
+    // Retrying a stuck device every few milliseconds for a second is fine;
+    // spinning on it is not.
+    EXPECT_LT(writes, 500) << c.name;
+    for (int i = 0; i < 5; ++i) speaker.play(440, milliseconds(10));
+    std::this_thread::sleep_for(milliseconds(50));
+    std::lock_guard lock(device.mutex);
+    EXPECT_EQ(device.opened, 1) << c.name << ": opened again";
+    EXPECT_EQ(device.writes, writes) << c.name << ": written after giving up";
+  }
+}
+
+TEST(DeviceSpeaker, EndsItsThreadAndClosesTheDeviceWhenDestroyed) {
+  FakeDevice device;
+  auto destroyed = timeOf([&] {
+    DeviceSpeaker speaker(device.opener());
+    speaker.play(440, seconds(10));
+    ASSERT_TRUE(device.waitUntil([](FakeDevice& d) { return d.writes > 0; }));
+  });
+  EXPECT_LT(destroyed, milliseconds(300));
+  EXPECT_EQ(device.count(&FakeDevice::closed), 1);
+}
