@@ -1,9 +1,32 @@
 #include "console/sound/device_speaker.h"
 
+#include <pthread.h>
+#include <signal.h>
+
 #include <system_error>
 
 namespace {
+
 sound::SteadyTime now() { return std::chrono::steady_clock::now(); }
+
+// The speaker's thread (and any that the sound library starts from it) takes
+// no signals, so that a resize or an interrupt reaches the game's thread,
+// whose waits they are meant to cut short.
+std::thread startWithoutSignals(void (DeviceSpeaker::*run)(), DeviceSpeaker* speaker) {
+  sigset_t all;
+  sigset_t previous;
+  sigfillset(&all);
+  pthread_sigmask(SIG_SETMASK, &all, &previous);
+  try {
+    std::thread thread(run, speaker);
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    return thread;
+  } catch (...) {
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    throw;
+  }
+}
+
 }  // namespace
 
 DeviceSpeaker::DeviceSpeaker(sound::PcmOpener openDevice) : openDevice_(std::move(openDevice)) {}
@@ -27,7 +50,7 @@ void DeviceSpeaker::play(int hertz, std::chrono::microseconds duration) {
     return;
   }
   try {
-    thread_ = std::thread(&DeviceSpeaker::run, this);
+    thread_ = startWithoutSignals(&DeviceSpeaker::run, this);
   } catch (const std::system_error&) {
     gaveUp_ = true;  // no thread to spare: the tones stay silent
     requests_.clear();

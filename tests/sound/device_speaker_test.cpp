@@ -1,6 +1,10 @@
 #include "console/sound/device_speaker.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <atomic>
 
 #include "burst_analysis.h"
 #include "fake_output.h"
@@ -195,4 +199,42 @@ TEST(DeviceSpeaker, EndsItsThreadAndClosesTheDeviceWhenDestroyed) {
   });
   EXPECT_LT(destroyed, milliseconds(300));
   EXPECT_EQ(device.count(&FakeDevice::closed), 1);
+}
+
+namespace {
+std::atomic<int> signalsOnOtherThreads{0};
+std::atomic<int> signalsTaken{0};
+pthread_t gameThread;
+void noteSignal(int) {
+  if (!pthread_equal(pthread_self(), gameThread)) ++signalsOnOtherThreads;
+  ++signalsTaken;
+}
+}  // namespace
+
+TEST(DeviceSpeaker, LeavesSignalsToTheGamesThread) {
+  // The terminal host relies on a resize or an interrupt reaching its own
+  // thread; the speaker's thread must never take one. While the game's
+  // thread holds the signal back it must stay pending, not go elsewhere.
+  gameThread = pthread_self();
+  struct sigaction action {};
+  struct sigaction previous {};
+  action.sa_handler = noteSignal;
+  sigaction(SIGUSR1, &action, &previous);
+  sigset_t usr1;
+  sigemptyset(&usr1);
+  sigaddset(&usr1, SIGUSR1);
+  FakeDevice device;
+  {
+    DeviceSpeaker speaker(device.opener());
+    speaker.play(440, seconds(1));
+    ASSERT_TRUE(device.waitUntil([](FakeDevice& d) { return d.writes > 0; }));
+    pthread_sigmask(SIG_BLOCK, &usr1, nullptr);
+    kill(getpid(), SIGUSR1);
+    std::this_thread::sleep_for(milliseconds(50));
+    EXPECT_EQ(signalsTaken.load(), 0) << "taken while the game's thread held it back";
+    pthread_sigmask(SIG_UNBLOCK, &usr1, nullptr);
+  }
+  sigaction(SIGUSR1, &previous, nullptr);
+  EXPECT_EQ(signalsTaken.load(), 1);
+  EXPECT_EQ(signalsOnOtherThreads.load(), 0);
 }
