@@ -9,7 +9,9 @@
 // is the PC's, described where each is implemented.)
 
 #include <deque>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +19,7 @@
 #include "console/key.h"
 #include "console/random_sequence.h"
 #include "console/screen.h"
+#include "console/text_screen.h"
 
 // A clock tick: 1/18.2 s, the unit of tone durations and the grain of pauses.
 inline constexpr double ticksPerSecond = 18.2;
@@ -47,10 +50,24 @@ class Console {
   const Screen& screen() const { return screen_; }
 
  private:
+  void takeArrivedKeys();
+  std::optional<Key> waitForKey(std::optional<Time> deadline);
+  void receive(Key key);
+  [[noreturn]] void breakOut();
+  void waitForSilence();
+  std::uint8_t drawColour() const;
+
   Host& host_;
   std::unique_ptr<RandomSequence> random_;
   Screen screen_;
   std::deque<Key> keyboard_;
   int textColour_ = 7;
+  bool modeChosen_ = false;
+  // Tones played back to back are timed from the start of their run, so that
+  // the rounding of each one to the clock's grain does not add up.
+  Time toneRunStart_{0};
+  double toneRunTicks_ = 0;
   Time toneEnd_{0};
+  // While a line is typed: where its end stands, for a break to follow it.
+  std::optional<CellPlace> lineEnd_;
 };

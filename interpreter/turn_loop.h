@@ -7,5 +7,8 @@
 
 [[noreturn]] void runGame(GameState& state, Console& console);
 
+// Everything after the opening: the seed, the house set up, the turn loop.
+[[noreturn]] void startPlay(GameState& state, Console& console);
+
 // The look point: the room, one roll for the next escapade, the kid's scene.
 void runLookPoint(GameState& state, Console& console);

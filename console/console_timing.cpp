@@ -1,0 +1,48 @@
+// Pauses and the speaker, timed in clock ticks on the host's clock. Every wait
+// is a single wait for a key with the moment it must end as its deadline.
+
+#include "console/console.h"
+
+#include <cmath>
+
+namespace {
+
+Time ticksToTime(double ticks) {
+  return Time{std::llround(ticks * 1e6 / ticksPerSecond)};
+}
+
+}  // namespace
+
+// A pause counts whole ticks. Keys already waiting do not end it; the first
+// key pressed after it began does, and stays in the buffer behind the others.
+void Console::pause(int seconds) {
+  takeArrivedKeys();
+  const Time end = host_.now() + ticksToTime(std::round(seconds * ticksPerSecond));
+  while (host_.now() < end) {
+    if (waitForKey(end)) return;
+  }
+}
+
+// A tone asked for while another sounds follows it back to back: the call
+// waits for it to end, then starts its own and returns at once.
+void Console::tone(int hertz, double ticks) {
+  const bool followsSoundingTone = host_.now() < toneEnd_;
+  waitForSilence();
+  if (!followsSoundingTone) {
+    toneRunStart_ = host_.now();
+    toneRunTicks_ = 0;
+  }
+  const Time start = toneRunStart_ + ticksToTime(toneRunTicks_);
+  toneRunTicks_ += ticks;
+  toneEnd_ = toneRunStart_ + ticksToTime(toneRunTicks_);
+  host_.startTone(hertz, toneEnd_ - start);
+}
+
+void Console::beep() {
+  waitForSilence();
+  host_.bell();
+}
+
+void Console::waitForSilence() {
+  while (host_.now() < toneEnd_) waitForKey(toneEnd_);
+}

@@ -1,0 +1,17 @@
+#pragma once
+// Lines printed in pieces. The game prints a line that a character speaks as
+// several pieces: every piece but the last with printText, the last with
+// printLine, and each speech mark as a piece of its own.
+
+#include <string_view>
+#include <vector>
+
+#include "console/console.h"
+
+inline constexpr std::string_view speechMark = "\"";
+
+using PrintedLine = std::vector<std::string_view>;  // its pieces, in order
+using Passage = std::vector<PrintedLine>;           // its lines, in order
+
+void printPieces(Console& console, const PrintedLine& pieces);
+void printPassage(Console& console, const Passage& passage);

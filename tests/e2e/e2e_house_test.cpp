@@ -1,0 +1,173 @@
+// The real game in an 80 x 25 terminal: the first look, the prompt's colour,
+// a walk through the house with the key, and quitting. Escapades start at
+// random, so only what is certain is asserted; their lines may come between.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tmux_session.h"
+
+namespace {
+
+using Rows = std::vector<std::string>;
+
+const std::string livingRoom1 = "Living Room. Several nice chairs and a sofa lie about on an orange carpet.";
+const std::string livingRoom2 = "A door is to the west, while a path leads in to the north.";
+
+std::string trimmed(std::string text) {
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+std::optional<int> lastRowEqual(const Rows& rows, const std::string& text) {
+  for (int row = static_cast<int>(rows.size()) - 1; row >= 0; --row) {
+    if (trimmed(rows[row]) == text) return row;
+  }
+  return std::nullopt;
+}
+
+bool holds(const std::string& row, const std::string& text) { return row.find(text) != std::string::npos; }
+
+// Through the opening: keys cut its pauses short until the advert types
+// itself (keys typed before the question are dropped, but only up to 99), then
+// wait for the question's prompt below the advert and take the job.
+void takeTheJob(TmuxSession& session) {
+  auto until = std::chrono::steady_clock::now() + 60s;
+  while (!session.waitForText("WANTED", 100ms) && std::chrono::steady_clock::now() < until) session.sendText("x");
+  ASSERT_TRUE(session.waitFor([](const Rows& rows) {
+    auto advert = lastRowEqual(rows, "WANTED: Someone to babysit four year old...$50....Want the job? (y/n)");
+    return advert && *advert + 1 < static_cast<int>(rows.size()) && trimmed(rows[*advert + 1]) == ">";
+  })) << session.screenText();
+  session.typeLine("y");
+  ASSERT_TRUE(session.waitForText(livingRoom1)) << session.screenText();
+}
+
+// Types a command and waits for its answer: `text` in a row below the
+// command's echo, with the next prompt below that.
+bool answered(TmuxSession& session, const std::string& command, const std::string& text) {
+  session.typeLine(command);
+  return session.waitFor([&](const Rows& rows) {
+    auto echo = lastRowEqual(rows, ">" + command);
+    if (!echo) return false;
+    for (std::size_t row = *echo + 1; row < rows.size(); ++row) {
+      if (!holds(rows[row], text)) continue;
+      for (std::size_t below = row + 1; below < rows.size(); ++below) {
+        if (trimmed(rows[below]) == ">") return true;
+      }
+    }
+    return false;
+  }, 10s);
+}
+
+struct Pen {
+  int colour = -1;  // the terminal's default
+  bool bold = false;
+};
+
+// One SGR sequence's parameters applied to the pen.
+void applySgr(Pen& pen, const std::vector<int>& codes) {
+  for (std::size_t k = 0; k < codes.size(); ++k) {
+    int code = codes[k];
+    if (code == 0) {
+      pen = Pen{};
+    } else if (code == 1) {
+      pen.bold = true;
+    } else if (code == 22) {
+      pen.bold = false;
+    } else if (code >= 30 && code <= 37) {
+      pen.colour = code - 30;
+    } else if (code == 39) {
+      pen.colour = -1;
+    } else if (code >= 90 && code <= 97) {
+      pen.colour = code - 90 + 8;
+    } else if (code == 38 && k + 2 < codes.size() && codes[k + 1] == 5) {
+      pen.colour = codes[k + 2];
+      k += 2;
+    }
+  }
+}
+
+std::vector<int> sgrCodes(const std::string& params) {
+  std::vector<int> codes;
+  std::size_t start = 0;
+  while (true) {
+    std::size_t semicolon = params.find(';', start);
+    std::string code = params.substr(start, semicolon - start);
+    codes.push_back(code.empty() ? 0 : std::stoi(code));
+    if (semicolon == std::string::npos) return codes;
+    start = semicolon + 1;
+  }
+}
+
+// The foreground colour in force at the first occurrence of `text` in a row
+// captured with escapes, as a PC colour number: light colours come as 90-97,
+// as 38;5;8-15, or as bold with 30-37, whatever the terminal host chose.
+// -1 for the terminal's default.
+int colourAt(const std::string& row, const std::string& text) {
+  Pen pen;
+  std::size_t at = row.find(text);
+  for (std::size_t i = row.find("\x1b["); i < at; i = row.find("\x1b[", i + 1)) {
+    std::size_t end = row.find('m', i);
+    if (end == std::string::npos || end > at) break;
+    applySgr(pen, sgrCodes(row.substr(i + 2, end - i - 2)));
+  }
+  if (pen.bold && pen.colour >= 0 && pen.colour < 8) return pen.colour + 8;
+  return pen.colour;
+}
+
+TEST(HouseEndToEnd, TheLivingRoomFollowsTheArrivalAndThePromptIsLightGreen) {
+  TmuxSession session(moonrattleBinary());
+  ASSERT_NO_FATAL_FAILURE(takeTheJob(session));
+  Rows rows = session.capture();
+  auto first = lastRowEqual(rows, livingRoom1);
+  ASSERT_TRUE(first && *first >= 4) << session.screenText();
+  // Nothing between the arrival's three empty lines and the room.
+  EXPECT_EQ(trimmed(rows[*first - 4]), "He runs into the hall, leaving you alone in the living room...");
+  for (int row = *first - 3; row < *first; ++row) EXPECT_EQ(trimmed(rows[row]), "") << row;
+  EXPECT_EQ(trimmed(rows[*first + 1]), livingRoom2);
+  EXPECT_EQ(trimmed(rows[*first + 2]), "There is a spray can here.");
+  if (*first == 20) {
+    EXPECT_EQ(trimmed(rows[23]), ">") << "with no escapade, the prompt on row 24";
+  }
+
+  ASSERT_TRUE(answered(session, "e", "You can't go that way.")) << session.screenText();
+  Rows coloured = session.captureEscapes();
+  Rows plain = session.capture();
+  auto echo = lastRowEqual(plain, ">e");
+  ASSERT_TRUE(echo);
+  EXPECT_EQ(trimmed(plain[*echo + 1]), "") << "one empty line before the answer";
+  EXPECT_EQ(colourAt(coloured[*echo], ">e"), 10) << coloured[*echo];
+  EXPECT_NE(colourAt(coloured[*echo + 2], "You can't go that way."), 10) << coloured[*echo + 2];
+  EXPECT_NE(colourAt(coloured[*first], "Living Room."), 10) << coloured[*first];
+}
+
+TEST(HouseEndToEnd, TheKeyFromTheAtticOpensTheBasement) {
+  TmuxSession session(moonrattleBinary());
+  ASSERT_NO_FATAL_FAILURE(takeTheJob(session));
+  const std::pair<std::string, std::string> walk[] = {
+      {"N", "East Hall."},    {"W", "West Hall."},  {"U", "Stairway."},     {"U", "Foyer."},
+      {"E", "Bathroom."},     {"U", "Attic."},      {"GET KEY", "Ok, key: taken."},
+      {"D", "Bathroom."},     {"W", "Foyer."},      {"D", "Stairway."},     {"D", "West Hall."},
+      {"E", "East Hall."},    {"S", "Living Room."}, {"OPEN", "Click. The door opens..."},
+      {"W", "Basement. You are in the basement."},
+      {"I", "A key"},
+  };
+  for (const auto& [command, answer] : walk) {
+    ASSERT_TRUE(answered(session, command, answer)) << command << "\n" << session.screenText();
+  }
+}
+
+TEST(HouseEndToEnd, QuitSaysFarewellAndGivesTheTerminalBack) {
+  TmuxSession session(moonrattleBinary());
+  ASSERT_NO_FATAL_FAILURE(takeTheJob(session));
+  session.typeLine("Q");
+  ASSERT_TRUE(session.waitForText("Look out for Moonrattle II: Tumblewick! Available now!")) << session.screenText();
+  EXPECT_EQ(session.waitForExit(10s), 0);
+  EXPECT_EQ(session.sttyBefore(), session.sttyAfter());
+}
+
+}  // namespace

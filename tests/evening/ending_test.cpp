@@ -1,0 +1,105 @@
+// The parents' return: the seventh escapade ends the game at the look point.
+
+#include <memory>
+
+#include "console/terminated.h"
+#include "evening_fixture.h"
+#include "interpreter/turn_loop.h"
+#include "story/endings.h"
+
+namespace {
+
+using EndingTest = EveningTest;
+
+constexpr double tickMicroseconds = 1e6 / ticksPerSecond;
+
+Time ticks(double count) { return Time(static_cast<Time::rep>(count * tickMicroseconds + 0.5)); }
+
+// Runs `step`, which must end the program; gives the exit status.
+int statusOfTheEnd(const std::function<void()>& step) {
+  try {
+    step();
+  } catch (const Terminated& end) {
+    return end.status;
+  }
+  ADD_FAILURE() << "the program did not end";
+  return -1;
+}
+
+TEST_F(EndingTest, TheParentsReturnBelowTheRoomTextAndNothingFollows) {
+  const struct {
+    RoomId room;
+    const char* lyingThere;
+  } cases[] = {{attic, "key"}, {kidsBedroom, ""}, {kitchen, "leg of lamb"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.room);
+    setUpGame(state);
+    standIn(c.room);
+    state.roomObject[c.room] = c.lyingThere;
+    setEscapade(6, 0);
+    const Lines room = roomText();
+    host.typeLine("");
+    random->push(ScriptedRandom::hit);
+    PrintedLines printed(console);
+    EXPECT_EQ(statusOfTheEnd([&] { runLookPoint(state, console); }), 0);
+    // The typed Enter leaves the empty line the final prompt's answer stood on.
+    EXPECT_EQ(printed.lines(), concat({room, expected::parentsReturn, {expected::pressEnter, ""}}));
+    EXPECT_EQ(state.escapadeCount, 7);
+    EXPECT_EQ(state.kidBusy, 1);
+  }
+}
+
+TEST_F(EndingTest, KeysTypedAheadNeverAnswerTheFinalPrompt) {
+  // Two lines' worth of keys wait before the ending; none may end it.
+  for (char c : std::string("anything")) host.keyAt(Time(0), Key::character(static_cast<std::uint8_t>(c)));
+  host.keyAt(Time(0), Key::of(KeyKind::enter));
+  host.keyAt(Time(0), Key::of(KeyKind::enter));
+  console.pause(1);  // the clock passes the keys' moment: they wait in the buffer
+  try {
+    runEnding(console);
+    FAIL() << "runEnding returned";
+  } catch (const Terminated&) {
+    FAIL() << "a key typed ahead answered the final prompt";
+  } catch (const ScriptExhausted&) {
+  }
+  EXPECT_EQ(trimmedRight(host.lastShown().rowText(23)), expected::pressEnter);
+}
+
+TEST_F(EndingTest, TheFarewellStaysThreeSecondsUnlessAKeyIsPressed) {
+  const Time begin = host.now();
+  try {
+    runEnding(console);
+  } catch (const ScriptExhausted&) {
+  }
+  EXPECT_NEAR(static_cast<double>((host.now() - begin).count()), static_cast<double>(ticks(55).count()), 2.0);
+}
+
+TEST_F(EndingTest, AKeyPressedDuringTheFarewellEndsThePauseAndIsDropped) {
+  for (Key key : {Key::character('x'), Key::of(KeyKind::enter)}) {
+    ScriptedHost localHost;
+    Console localConsole(localHost, std::make_unique<ScriptedRandom>());
+    const Time pressed = localHost.now() + ticks(20);
+    localHost.keyAt(pressed, key);
+    try {
+      runEnding(localConsole);
+      FAIL() << "runEnding returned";
+    } catch (const Terminated&) {
+      FAIL() << "the key that ended the pause answered the final prompt";
+    } catch (const ScriptExhausted&) {
+    }
+    EXPECT_EQ(localHost.now(), pressed) << "the prompt follows the key at once";
+    EXPECT_EQ(trimmedRight(localHost.lastShown().rowText(23)), expected::pressEnter);
+  }
+}
+
+TEST_F(EndingTest, AnyLineEndsTheProgramWithStatusZero) {
+  for (const char* line : {"", "x", "no thanks", "Q"}) {
+    ScriptedHost localHost;
+    Console localConsole(localHost, std::make_unique<ScriptedRandom>());
+    localHost.typeLine(line);
+    EXPECT_EQ(statusOfTheEnd([&] { runEnding(localConsole); }), 0) << line;
+    EXPECT_EQ(localHost.waitingPromptedKeys(), 0);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+// The game as it runs after the opening: the first look, the prompt, one line
+// answered per turn, and back to the look only after a move or "L".
+
+#include <algorithm>
+
+#include "game_fixture.h"
+
+namespace {
+
+const std::vector<std::string> livingRoomLook = {
+    "Living Room. Several nice chairs and a sofa lie about on an orange carpet.",
+    "A door is to the west, while a path leads in to the north.",
+    "There is a spray can here.",
+};
+
+std::vector<std::string> joined(std::vector<std::vector<std::string>> parts) {
+  std::vector<std::string> all;
+  for (auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
+class TurnLoop : public GameFixture {};
+
+TEST_F(TurnLoop, PlayStartsInTheLivingRoomWithOneRollBeforeTheFirstPrompt) {
+  ScriptedHost machine(4321.5);
+  auto* draws = new ScriptedRandom();
+  Console fresh(machine, std::unique_ptr<RandomSequence>(draws));
+  GameState game;
+  EXPECT_THROW(startPlay(game, fresh), ScriptExhausted);
+  EXPECT_EQ(machine.transcript(), joined({livingRoomLook, {">"}}));
+  EXPECT_EQ(draws->seeds, 1);
+  EXPECT_EQ(draws->seededWith, 4321.5);
+  EXPECT_EQ(draws->drawn, 1);
+  EXPECT_EQ(game.currentRoom, livingRoom);
+  EXPECT_EQ(game.escapadeCount, 0);
+  EXPECT_EQ(game.doorLocked[livingRoom], lockedMarker);
+}
+
+TEST_F(TurnLoop, KeysTypedAheadOfPlayAreDroppedUpToNinetyNine) {
+  const std::pair<int, std::string> cases[] = {{3, ">i"}, {99, ">i"}, {100, ">xi"}};
+  for (auto [typedAhead, firstPrompt] : cases) {
+    ScriptedHost machine;
+    auto* draws = new ScriptedRandom();
+    Console fresh(machine, std::unique_ptr<RandomSequence>(draws));
+    for (int n = 0; n < typedAhead; ++n) machine.keyAt(Time{0}, Key::character('x'));
+    machine.typeLine("i");
+    GameState game;
+    EXPECT_THROW(startPlay(game, fresh), ScriptExhausted);
+    std::vector<std::string> shown = machine.transcript();
+    ASSERT_GE(shown.size(), 4u);
+    EXPECT_EQ(shown[3], firstPrompt) << typedAhead << " keys typed ahead";
+  }
+}
+
+TEST_F(TurnLoop, OnlyMovesAndLookPassThroughTheLookPoint) {
+  std::vector<std::string> shown = play({"E", "W", "xyzzy", "", "L", "N"});
+  EXPECT_EQ(shown, joined({livingRoomLook,
+                           {">E", "", "You can't go that way.", ">W", "", "The door is locked!", ">xyzzy", "",
+                            "Aw, c'mon!", ">", "", "I beg your pardon?", ">L", ""},
+                           livingRoomLook,
+                           {">N", "", "East Hall. The long hall continues to the west. Two other passages lie",
+                            "east and south. You can smell cooking oil to the east.", ">"}}));
+  // The first look, the random reply, "L" and the move north: one draw each.
+  EXPECT_EQ(random->drawn, 4);
+}
+
+TEST_F(TurnLoop, ThePromptAndTheTypedLineAreLightGreenTheAnswerLightGrey) {
+  play({"e"});
+  const Screen& screen = console.screen();
+  const int promptRow = 4;
+  ASSERT_EQ(trimmed(screen.rowText(promptRow)), ">e");
+  EXPECT_EQ(screen.at(promptRow, 1).colour, 10);
+  EXPECT_EQ(screen.at(promptRow, 2).colour, 10);
+  EXPECT_EQ(trimmed(screen.rowText(promptRow + 1)), "");
+  ASSERT_EQ(trimmed(screen.rowText(promptRow + 2)), "You can't go that way.");
+  for (int column = 1; column <= 22; ++column) EXPECT_EQ(screen.at(promptRow + 2, column).colour, 7) << column;
+  for (int column = 1; column <= 74; ++column) EXPECT_EQ(screen.at(1, column).colour, 7) << column;
+  EXPECT_EQ(screen.at(promptRow + 3, 1).colour, 10) << "the next prompt";
+}
+
+TEST_F(TurnLoop, QuitEndsTheGameWithItsFarewellBelowTheEmptyLine) {
+  for (const char* line : {"q", "QUIT"}) {
+    ScriptedHost machine;
+    Console fresh(machine, std::make_unique<ScriptedRandom>());
+    machine.typeLine(line);
+    GameState game;
+    EXPECT_THROW(startPlay(game, fresh), Terminated) << line;
+    std::vector<std::string> shown = machine.transcript();
+    std::vector<std::string> tail(shown.end() - 3, shown.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{std::string(">") + line, "",
+                                              "Look out for Moonrattle II: Tumblewick! Available now!"}));
+  }
+}
+
+TEST_F(TurnLoop, TheKeyFromTheAtticOpensTheWayToTheBasement) {
+  std::vector<std::string> shown =
+      play({"N", "W", "U", "U", "E", "U", "GET KEY", "D", "W", "D", "D", "E", "S", "OPEN", "W", "I"});
+  std::vector<std::string> tail(shown.end() - 17, shown.end());
+  EXPECT_EQ(tail, (std::vector<std::string>{
+                      ">S", "", livingRoomLook[0], livingRoomLook[1], livingRoomLook[2], ">OPEN", "",
+                      "Click. The door opens...", ">W", "",
+                      "Basement. You are in the basement. It is musty and damp in here. An exit lies",
+                      "east. There are some large pipes running across the ceiling.", ">I", "",
+                      "You are currently carrying the following:", "A key", ">"}));
+  EXPECT_EQ(state.currentRoom, basement);
+  EXPECT_EQ(state.inventory[1], "key");
+  EXPECT_NE(std::find(shown.begin(), shown.end(), "Ok, key: taken."), shown.end());
+}
+
+}  // namespace
