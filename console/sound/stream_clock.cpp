@@ -13,7 +13,10 @@ std::int64_t framesIn(SteadyTime::duration span) {
   return std::chrono::duration_cast<Micros>(span).count() * sampleRate / 1'000'000;
 }
 
-SteadyTime::duration spanOf(std::int64_t frames) { return Micros(frames * 1'000'000 / sampleRate); }
+// Rounded up, so that by the time it names that many frames have been heard.
+SteadyTime::duration spanOf(std::int64_t frames) {
+  return Micros((frames * 1'000'000 + sampleRate - 1) / sampleRate);
+}
 
 }  // namespace
 
