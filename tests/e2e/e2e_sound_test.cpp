@@ -112,6 +112,7 @@ TEST(E2eSound, TheAdvertClicksThroughTheSoundDeviceAndRunsTheSameWithout) {
   EXPECT_EQ(sounding.question, quiet.question);
   EXPECT_NEAR(sounding.advertSeconds, quiet.advertSeconds, 0.25) << "the device set the pace";
 
+  ASSERT_TRUE(fs::exists(raw)) << "nothing recorded: is Debian's libasound2 installed?";
   std::vector<Burst> bursts = splitIntoBursts(readRawSamples(raw.string()), sound::sampleRate);
   std::vector<Burst> tones;
   int gaps = -2;  // the silence before the first click and after the last

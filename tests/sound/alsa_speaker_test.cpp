@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "burst_analysis.h"
+#include "console/sound/alsa_library.h"
 #include "console/sound/alsa_output.h"
 #include "console/sound/speaker.h"
 #include "console/sound/square_wave.h"
@@ -98,7 +99,7 @@ TEST(AlsaSpeaker, WithoutAWorkingDefaultDeviceStaysSilentAndQuiet) {
   // Each of these makes ALSA complain on standard error unless it is told not to.
   const Case cases[] = {{"no default device", "pcm.other { type null }\n"},
                         {"a broken configuration", "pcm.!default { type file slave.pcm {{{\n"},
-                        {"a plugin that is not installed", "pcm.!default { type pulse }\n"},
+                        {"a sound server that is not there (or its plugin)", "pcm.!default { type pulse }\n"},
                         {"a sound card that is not there", "pcm.!default { type hw card 7 }\n"}};
   for (const Case& c : cases) {
     TemporaryDirectory directory;
@@ -129,6 +130,7 @@ TEST(AlsaSpeaker, PlaysTheClicksIntoTheDefaultDevice) {
   AlsaConfiguration configuration(directory.path() / "asound.conf",
                                   "pcm.!default {\n  type file\n  slave.pcm { type null }\n  file \"" +
                                       raw.string() + "\"\n  format \"raw\"\n}\n");
+  ASSERT_NE(alsa::library(), nullptr) << "these tests need Debian's libasound2";
   StandardErrorCapture errors(directory.path() / "stderr");
   constexpr int clicks = 5;
   {
