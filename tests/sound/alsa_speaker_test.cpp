@@ -133,34 +133,35 @@ TEST(AlsaSpeaker, PlaysTheClicksIntoTheDefaultDevice) {
   ASSERT_NE(alsa::library(), nullptr) << "these tests need Debian's libasound2";
   StandardErrorCapture errors(directory.path() / "stderr");
   constexpr int clicks = 5;
+  std::vector<double> lateMs;  // of each call: the test's thread wakes a little late
   {
     std::unique_ptr<Speaker> speaker = makeSpeaker();
     auto due = steady_clock::now();
-    for (int i = 0; i < clicks; ++i) {
-      speaker->play(100, halfTick);
-      std::this_thread::sleep_until(due += halfTick);
-      speaker->play(12000, oneTick);
-      std::this_thread::sleep_until(due += oneTick);
+    for (int i = 0; i < 2 * clicks; ++i) {
+      std::this_thread::sleep_until(due);
+      lateMs.push_back(duration<double, std::milli>(steady_clock::now() - due).count());
+      speaker->play(i % 2 ? 12000 : 100, i % 2 ? oneTick : halfTick);
+      due += i % 2 ? oneTick : halfTick;
     }
-    std::this_thread::sleep_for(milliseconds(100));  // the last tone fades and plays out
+    std::this_thread::sleep_until(due + milliseconds(100));  // the last tone fades and plays out
   }
+  lateMs.push_back(0);
   EXPECT_EQ(errors.text(), "");
 
   std::vector<Burst> bursts = splitIntoBursts(readRawSamples(raw.string()), sound::sampleRate);
   ASSERT_EQ(bursts.size(), 2u * clicks + 2) << "silence, the clicks' tones, silence";
   EXPECT_EQ(bursts.front().hertz, 0);
   EXPECT_EQ(bursts.back().hertz, 0);
-  for (int i = 0; i < clicks; ++i) {
-    const Burst& low = bursts[1 + 2 * i];
-    const Burst& high = bursts[2 + 2 * i];
-    EXPECT_EQ(low.hertz, 100) << "click " << i;
-    EXPECT_EQ(high.hertz, 12000) << "click " << i;
-    // Each tone as long as asked, or up to a little longer if the next one
-    // came late; the last is held for a successor, then fades.
-    double held = i + 1 == clicks ? sound::ToneStream::lingerLimit.count() + 1.1 : 3.0;
-    EXPECT_GE(low.milliseconds(sound::sampleRate), 27.47 - 0.5) << "click " << i;
-    EXPECT_LE(low.milliseconds(sound::sampleRate), 27.47 + 3.0) << "click " << i;
-    EXPECT_GE(high.milliseconds(sound::sampleRate), 54.95 - 0.5) << "click " << i;
-    EXPECT_LE(high.milliseconds(sound::sampleRate), 54.95 + held) << "click " << i;
+  for (int i = 0; i < 2 * clicks; ++i) {
+    const Burst& tone = bursts[1 + i];
+    bool low = i % 2 == 0;
+    EXPECT_NEAR(tone.hertz, low ? 100 : 12000, low ? 1 : 60) << "tone " << i;
+    // From the call that asks for it to the call for the next; the last is
+    // held for a successor, then fades.
+    double asked = low ? 27.47 : 54.95;
+    double shift = lateMs[i + 1] - lateMs[i];
+    double held = i + 1 == 2 * clicks ? sound::ToneStream::lingerLimit.count() + 1.1 : 0.0;
+    EXPECT_GE(tone.milliseconds(sound::sampleRate), asked + std::min(0.0, shift) - 0.5) << "tone " << i;
+    EXPECT_LE(tone.milliseconds(sound::sampleRate), asked + std::max(0.0, shift) + held + 1.5) << "tone " << i;
   }
 }

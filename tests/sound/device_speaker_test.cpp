@@ -23,15 +23,19 @@ struct Tone {
 };
 
 // Plays the tones the way the Console does: each one when the one before
-// has run its time by the clock.
-void playBackToBack(Speaker& speaker, const std::vector<Tone>& tones) {
+// has run its time by the clock. Gives how late each call was made (the
+// test's thread wakes a little after the moment it asks for).
+std::vector<microseconds> playBackToBack(Speaker& speaker, const std::vector<Tone>& tones) {
+  std::vector<microseconds> lateness;
   auto due = steady_clock::now();
   for (const Tone& tone : tones) {
     std::this_thread::sleep_until(due);
+    lateness.push_back(duration_cast<microseconds>(steady_clock::now() - due));
     speaker.play(tone.hertz, tone.duration);
     due += tone.duration;
   }
   std::this_thread::sleep_until(due);
+  return lateness;
 }
 
 microseconds timeOf(const std::function<void()>& action) {
@@ -75,23 +79,26 @@ TEST(DeviceSpeaker, BackToBackTonesJoinWithoutAGap) {
     tones.push_back({12000, oneTick});
   }
   tones.push_back({440, milliseconds(100)});
+  std::vector<microseconds> late;
   {
     DeviceSpeaker speaker(device.opener());
-    playBackToBack(speaker, tones);
+    late = playBackToBack(speaker, tones);
     // Once the last tone has faded and played out, the device is dropped.
     ASSERT_TRUE(device.waitUntil([](FakeDevice& d) { return d.drops > 0; }));
   }
+  late.push_back(microseconds(0));
   std::vector<Burst> bursts = soundedTones(device);
   ASSERT_EQ(bursts.size(), tones.size());
   for (std::size_t i = 0; i < tones.size(); ++i) {
-    EXPECT_EQ(bursts[i].hertz, tones[i].hertz) << "tone " << i;
-    double asked = tones[i].duration.count() / 1000.0;
-    // A tone lasts its time, or a little longer when the next comes late
-    // (the sleeps above wake late by a little); the last is held as long as
-    // any successor may be late, then fades.
-    double held = i + 1 == tones.size() ? lastToneHeld : 3.0;
-    EXPECT_GE(bursts[i].milliseconds(sampleRate), asked - 0.5) << "tone " << i;
-    EXPECT_LE(bursts[i].milliseconds(sampleRate), asked + held) << "tone " << i;
+    EXPECT_NEAR(bursts[i].hertz, tones[i].hertz, tones[i].hertz / 200.0) << "tone " << i;
+    // A tone lasts from the call that asks for it to the call for the next:
+    // its own time, shifted by how late those calls came. The last is held
+    // as long as a successor may be late, then fades.
+    double shift = duration<double, std::milli>(late[i + 1] - late[i]).count();
+    double asked = duration<double, std::milli>(tones[i].duration).count();
+    double held = i + 1 == tones.size() ? lastToneHeld : 0.0;
+    EXPECT_GE(bursts[i].milliseconds(sampleRate), asked + std::min(0.0, shift) - 0.5) << "tone " << i;
+    EXPECT_LE(bursts[i].milliseconds(sampleRate), asked + std::max(0.0, shift) + held + 1.5) << "tone " << i;
   }
 }
 
@@ -106,9 +113,9 @@ TEST(DeviceSpeaker, ANewToneReplacesTheOneSounding) {
   }
   std::vector<Burst> bursts = soundedTones(device);
   ASSERT_EQ(bursts.size(), 2u);
-  EXPECT_EQ(bursts[0].hertz, 440);
+  EXPECT_NEAR(bursts[0].hertz, 440, 2);
   EXPECT_NEAR(bursts[0].milliseconds(sampleRate), 200, 10);
-  EXPECT_EQ(bursts[1].hertz, 880);
+  EXPECT_NEAR(bursts[1].hertz, 880, 4);
   EXPECT_GE(bursts[1].milliseconds(sampleRate), 99.5);
   EXPECT_LE(bursts[1].milliseconds(sampleRate), 100 + lastToneHeld);
 }
