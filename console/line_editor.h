@@ -1,8 +1,9 @@
 #pragma once
 // The rules of the line being typed, apart from any screen: one key and the
 // line's state in, the new state out, with whether the key was refused (the
-// bell) or ended the line. Whatever keys arrive, the cursor stays within
-// 0..text.size() and the text holds at most maxLineLength bytes.
+// bell) or ended the line. Starting from an empty LineState (or any state that
+// keeps them), whatever keys arrive, the cursor stays within 0..text.size()
+// and the text holds at most maxLineLength bytes.
 
 #include <string>
 

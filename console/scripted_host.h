@@ -38,6 +38,7 @@ class ScriptedHost final : public Host {
   Time now() override { return now_; }
   std::optional<Key> waitKey(std::optional<Time> deadline) override;
   void show(const Screen& screen) override;
+  void showStep(const Screen&) override { ++showSteps_; }
   void bell() override { bells_.push_back(now_); }
   void startTone(int hertz, Time duration) override { tones_.push_back({now_, hertz, duration}); }
   void stopTone() override { ++toneStops_; }
@@ -46,6 +47,7 @@ class ScriptedHost final : public Host {
   // What the game did.
   const Screen& lastShown() const { return lastShown_; }
   int shows() const { return shows_; }
+  int showSteps() const { return showSteps_; }
   const std::vector<Time>& bells() const { return bells_; }
   const std::vector<ToneRecord>& tones() const { return tones_; }
   int toneStops() const { return toneStops_; }
@@ -69,6 +71,7 @@ class ScriptedHost final : public Host {
   std::deque<Key> prompted_;
   Screen lastShown_;
   int shows_ = 0;
+  int showSteps_ = 0;
   std::vector<Time> bells_;
   std::vector<ToneRecord> tones_;
   int toneStops_ = 0;

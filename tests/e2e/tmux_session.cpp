@@ -64,7 +64,9 @@ TmuxSession::TmuxSession(std::string command, Options options) {
 
   std::string d = dir_.string();
   std::ofstream script(dir_ / "run.sh");
-  script << "stty -g > " << quote(d + "/before") << "\n"
+  // tmux sets TERM in a pane from its own default-terminal, whatever new-session's -e says.
+  script << "export TERM=" << quote(options.term) << "\n"
+         << "stty -g > " << quote(d + "/before") << "\n"
          << options.environment << command << "\n"
          << "echo $? > " << quote(d + "/status.tmp") << "\n"
          << "stty -g > " << quote(d + "/after") << "\n"
@@ -150,3 +152,19 @@ void TmuxSession::resize(int width, int height) {
 void TmuxSession::kill() { tmux("kill-server"); }
 
 int TmuxSession::panePid() const { return std::stoi(tmux("display-message -p '#{pane_pid}'")); }
+
+std::optional<int> TmuxSession::programPid() const {
+  const std::string shell = std::to_string(panePid());
+  std::istringstream children(readFile("/proc/" + shell + "/task/" + shell + "/children"));
+  int pid = 0;
+  if (children >> pid) return pid;
+  return std::nullopt;
+}
+
+char processState(int pid) {
+  // /proc/<pid>/stat: "pid (name) state ..."; the name may hold spaces.
+  const std::string stat = readFile("/proc/" + std::to_string(pid) + "/stat");
+  const auto close = stat.rfind(')');
+  if (close == std::string::npos || close + 2 >= stat.size()) return '\0';
+  return stat[close + 2];
+}

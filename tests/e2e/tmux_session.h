@@ -51,12 +51,17 @@ class TmuxSession {
   void resize(int width, int height);
   void kill();  // the terminal goes away: kill-session
   int panePid() const;  // the shell running the script
+  std::optional<int> programPid() const;  // the command it runs, while it runs
   std::string tmux(const std::string& arguments) const;  // any other tmux command
 
  private:
   std::filesystem::path dir_;
   std::string socket_;
 };
+
+// A process's state letter from /proc (R, S, T when stopped, Z when ended but
+// not yet reaped), or '\0' once it is gone.
+char processState(int pid);
 
 // The game's binary, as built.
 std::string moonrattleBinary();

@@ -1,0 +1,222 @@
+// Output on the PC screen: where text lands, when the window scrolls, what a
+// display-mode switch and a colour change do.
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "console_test_support.h"
+
+namespace {
+
+void printNumberedLines(Console& console, int count) {
+  for (int line = 1; line <= count; ++line) console.printLine("line " + std::to_string(line));
+}
+
+TEST(LineEnd, OnRow24ScrollsTheWindowAndStaysOnRow24) {
+  ScriptedConsole machine;
+  printNumberedLines(machine.console, 23);
+  ASSERT_EQ(machine.console.screen().cursorRow, 24);
+  machine.console.printLine("last");
+  const Screen& screen = machine.console.screen();
+  EXPECT_EQ(rowOf(screen, 1), "line 2");
+  EXPECT_EQ(rowOf(screen, 22), "line 23");
+  EXPECT_EQ(rowOf(screen, 23), "last");
+  EXPECT_EQ(rowOf(screen, 24), "");
+  EXPECT_EQ(screen.cursorRow, 24);
+  EXPECT_EQ(screen.cursorColumn, 1);
+  EXPECT_EQ(screen.scrolls, 1u);
+}
+
+TEST(LineEnd, OnRow25LeavesItsTextThereAndScrollsOnlyTheWindow) {
+  ScriptedConsole machine;
+  printNumberedLines(machine.console, 3);
+  machine.console.moveCursor(25, 1);
+  machine.console.printLine("bottom");
+  const Screen& screen = machine.console.screen();
+  EXPECT_EQ(rowOf(screen, 25), "bottom");
+  EXPECT_EQ(rowOf(screen, 1), "line 2");
+  EXPECT_EQ(rowOf(screen, 2), "line 3");
+  EXPECT_EQ(rowOf(screen, 24), "");
+  EXPECT_EQ(screen.cursorRow, 24);
+  EXPECT_EQ(screen.cursorColumn, 1);
+  EXPECT_EQ(screen.scrolls, 1u);
+}
+
+TEST(LineEnd, EmptyPrintLineAfterALineEndLeavesAnEmptyRow) {
+  ScriptedConsole machine;
+  machine.console.printLine("a");
+  machine.console.printLine();
+  machine.console.printLine("b");
+  EXPECT_EQ(rowOf(machine.console.screen(), 2), "");
+  EXPECT_EQ(rowOf(machine.console.screen(), 3), "b");
+}
+
+struct WrapCase {
+  DisplayMode mode;
+  int length;
+  int cursorRowAfterLine;  // after printLine of `length` characters from row 1
+  std::string secondRow;
+};
+
+void PrintTo(const WrapCase& wrap, std::ostream* out) {
+  *out << wrap.length << " characters in mode " << static_cast<int>(wrap.mode);
+}
+
+class Wrapping : public ::testing::TestWithParam<WrapCase> {};
+
+TEST_P(Wrapping, AFullRowMakesNoEmptyRowAndOneMoreCharacterWraps) {
+  const WrapCase& wrap = GetParam();
+  ScriptedConsole machine(wrap.mode);
+  const std::string text = std::string(static_cast<std::size_t>(wrap.length - 1), 'x') + "y";
+  machine.console.printLine(text);
+  const Screen& screen = machine.console.screen();
+  EXPECT_EQ(screen.cursorRow, wrap.cursorRowAfterLine);
+  EXPECT_EQ(screen.cursorColumn, 1);
+  EXPECT_EQ(rowOf(screen, 2), wrap.secondRow);
+  EXPECT_EQ(rowOf(screen, 3), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWidths, Wrapping,
+                         ::testing::Values(WrapCase{DisplayMode::text, 80, 2, ""},
+                                           WrapCase{DisplayMode::text, 81, 3, "y"},
+                                           WrapCase{DisplayMode::fourColour, 40, 2, ""},
+                                           WrapCase{DisplayMode::fourColour, 41, 3, "y"},
+                                           WrapCase{DisplayMode::twoColour, 81, 3, "y"}));
+
+TEST(Wrapping, AFullRowLeavesTheCursorPastTheEdgeUntilTheNextCharacter) {
+  ScriptedConsole machine;
+  machine.console.printText(std::string(80, 'x'));
+  EXPECT_EQ(machine.console.screen().cursorRow, 1);
+  EXPECT_EQ(machine.console.screen().cursorColumn, 81);
+  machine.console.printText("z");
+  EXPECT_EQ(rowOf(machine.console.screen(), 2), "z");
+  EXPECT_EQ(machine.console.screen().cursorColumn, 2);
+}
+
+TEST(Wrapping, PastTheEdgeOfRow25ContinuesOnRow24AndScrolls) {
+  ScriptedConsole machine;
+  machine.console.printLine("top");
+  machine.console.moveCursor(25, 1);
+  machine.console.printText(std::string(80, 'x') + "tail");
+  const Screen& screen = machine.console.screen();
+  EXPECT_EQ(rowOf(screen, 25), std::string(80, 'x'));
+  EXPECT_EQ(rowOf(screen, 24), "tail");
+  EXPECT_EQ(rowOf(screen, 1), "");  // "top" scrolled away
+  EXPECT_EQ(screen.scrolls, 1u);
+}
+
+TEST(CursorMoves, WithoutAColumnKeepTheColumn) {
+  ScriptedConsole machine;
+  machine.console.setDisplayMode(DisplayMode::twoColour);
+  machine.console.moveCursor(10);
+  EXPECT_EQ(machine.console.screen().cursorRow, 10);
+  EXPECT_EQ(machine.console.screen().cursorColumn, 1);
+  machine.console.printText("abc");
+  machine.console.moveCursor(5);
+  EXPECT_EQ(machine.console.screen().cursorRow, 5);
+  EXPECT_EQ(machine.console.screen().cursorColumn, 4);
+}
+
+TEST(CursorMoves, TextGoesWhereTheCursorWasPut) {
+  ScriptedConsole machine(DisplayMode::fourColour);
+  machine.console.moveCursor(6, 1);
+  machine.console.printLine("title");
+  machine.console.moveCursor(7, 1);
+  machine.console.printLine("     ");
+  EXPECT_EQ(rowOf(machine.console.screen(), 6), "title");
+  EXPECT_EQ(machine.console.screen().cursorRow, 8);
+  EXPECT_EQ(machine.host.showSteps(), 2);
+}
+
+TEST(CursorMoves, OutOfRangeValuesStayInsideTheGrid) {
+  struct Case {
+    int row, column, expectedRow, expectedColumn;
+  };
+  for (const Case& move : {Case{0, 0, 1, 1}, Case{30, 99, 25, 40}, Case{-5, 41, 1, 40}}) {
+    ScriptedConsole machine(DisplayMode::fourColour);
+    machine.console.moveCursor(move.row, move.column);
+    EXPECT_EQ(machine.console.screen().cursorRow, move.expectedRow) << move.row;
+    EXPECT_EQ(machine.console.screen().cursorColumn, move.expectedColumn) << move.column;
+    machine.console.printText("ok");  // must land inside the grid
+  }
+}
+
+TEST(Colours, TextModeColoursOnlyWhatIsWrittenAfterwards) {
+  ScriptedConsole machine;
+  machine.console.printText("a");
+  machine.console.setColour(10);
+  machine.console.printText("b");
+  machine.console.setColour(7);
+  machine.console.printText("c");
+  const Screen& screen = machine.console.screen();
+  EXPECT_EQ(screen.at(1, 1), (Cell{'a', 7}));
+  EXPECT_EQ(screen.at(1, 2), (Cell{'b', 10}));
+  EXPECT_EQ(screen.at(1, 3), (Cell{'c', 7}));
+  EXPECT_EQ(screen.background, 0);
+}
+
+TEST(Colours, FourColourModeTurnsTheWholeBackgroundAlsoBehindEarlierText) {
+  ScriptedConsole machine(DisplayMode::fourColour);
+  machine.console.printText("TITLE");
+  machine.console.setColour(5);
+  machine.console.printText("!");
+  const Screen& screen = machine.console.screen();
+  EXPECT_EQ(screen.background, 5);
+  EXPECT_EQ(screen.at(1, 1), (Cell{'T', 15}));
+  EXPECT_EQ(screen.at(1, 6), (Cell{'!', 15}));
+}
+
+TEST(Colours, TwoColourModeDrawsWhiteAndIgnoresColours) {
+  ScriptedConsole machine(DisplayMode::twoColour);
+  machine.console.setColour(5);
+  machine.console.printText("a");
+  EXPECT_EQ(machine.console.screen().at(1, 1), (Cell{'a', 15}));
+  EXPECT_EQ(machine.console.screen().background, 0);
+}
+
+TEST(DisplayModes, ASwitchClearsAndResetsEverything) {
+  ScriptedConsole machine(DisplayMode::fourColour);
+  machine.console.setColour(5);
+  machine.console.moveCursor(20, 3);
+  machine.console.printLine("old");
+  machine.console.setDisplayMode(DisplayMode::text);
+  const Screen& screen = machine.console.screen();
+  EXPECT_EQ(screen.width, 80);
+  EXPECT_EQ(screen.background, 0);
+  EXPECT_EQ(screen.cursorRow, 1);
+  EXPECT_EQ(screen.cursorColumn, 1);
+  EXPECT_EQ(rowOf(screen, 20), "");
+  EXPECT_EQ(screen.clears, 2u);
+  machine.console.printText("x");
+  EXPECT_EQ(screen.at(1, 1), (Cell{'x', 7}));
+}
+
+TEST(DisplayModes, TheTextColourReturnsToGreyOnASwitch) {
+  ScriptedConsole machine;
+  machine.console.setColour(10);
+  machine.console.setDisplayMode(DisplayMode::twoColour);
+  machine.console.setDisplayMode(DisplayMode::text);
+  machine.console.printText("x");
+  EXPECT_EQ(machine.console.screen().at(1, 1).colour, 7);
+}
+
+TEST(DisplayModes, SelectingTheModeInForceChangesNothing) {
+  ScriptedConsole machine;
+  machine.console.printText("kept");
+  machine.console.setDisplayMode(DisplayMode::text);
+  EXPECT_EQ(rowOf(machine.console.screen(), 1), "kept");
+  EXPECT_EQ(machine.console.screen().clears, 1u);
+}
+
+TEST(DisplayModes, TheFirstSwitchClearsEvenToTheModeTheScreenStartsIn) {
+  ScriptedHost host;
+  Console console(host, std::make_unique<ScriptedRandom>());
+  console.printText("left by the machine");
+  console.setDisplayMode(DisplayMode::text);
+  EXPECT_EQ(rowOf(console.screen(), 1), "");
+  EXPECT_EQ(console.screen().clears, 1u);
+}
+
+}  // namespace
