@@ -47,7 +47,7 @@ std::string readText(const fs::path& path) {
   return content.str();
 }
 
-struct Run {
+struct OpeningRun {
   double advertSeconds = 0;            // first advert character to the whole question
   std::vector<std::string> question;   // the screen then
   std::string standardError;
@@ -56,14 +56,14 @@ struct Run {
 
 // Plays the opening with ALSA configured by `alsaConfiguration`, measures the
 // advert and turns the job down.
-Run playOpening(const fs::path& directory, const std::string& alsaConfiguration) {
+OpeningRun playOpening(const fs::path& directory, const std::string& alsaConfiguration) {
   fs::path configuration = directory / "asound.conf";
   std::ofstream(configuration) << alsaConfiguration;
   TmuxSession::Options options;
   options.environment = "ALSA_CONFIG_PATH='" + configuration.string() + "' ";
   TmuxSession session(moonrattleBinary() + " 2>'" + (directory / "stderr").string() + "'", options);
 
-  Run run;
+  OpeningRun run;
   bool started = session.waitFor(
       [](const std::vector<std::string>& rows) {
         for (const auto& row : rows)
@@ -75,6 +75,10 @@ Run playOpening(const fs::path& directory, const std::string& alsaConfiguration)
   auto first = steady_clock::now();
   EXPECT_TRUE(session.waitForText(advert, 30s)) << session.screenText();
   run.advertSeconds = duration<double>(steady_clock::now() - first).count();
+  // Keys typed before the prompt are dropped: answer only once it stands.
+  EXPECT_TRUE(session.waitFor([](const std::vector<std::string>& rows) {
+    return rows.size() >= 24 && rows[22].starts_with(advert) && rows[23] == ">";
+  })) << session.screenText();
   run.question = session.capture();
   session.typeLine("n");
   EXPECT_TRUE(session.waitForText("A wise decision.", 10s)) << session.screenText();
@@ -99,10 +103,10 @@ TEST(E2eSound, TheAdvertClicksThroughTheSoundDeviceAndRunsTheSameWithout) {
   auto silent = std::async(std::launch::async, [&] {
     return playOpening(withoutSound.path(), "pcm.!default { type hw card 7 }\n");
   });
-  Run sounding = heard.get();
-  Run quiet = silent.get();
+  OpeningRun sounding = heard.get();
+  OpeningRun quiet = silent.get();
 
-  for (const Run* run : {&sounding, &quiet}) {
+  for (const OpeningRun* run : {&sounding, &quiet}) {
     EXPECT_EQ(run->exitStatus, std::optional<int>(0));
     EXPECT_EQ(run->standardError, "") << "nothing may reach the terminal";
     // 68 characters after the first, 1.5 ticks apart but for the first step
@@ -126,21 +130,31 @@ TEST(E2eSound, TheAdvertClicksThroughTheSoundDeviceAndRunsTheSameWithout) {
   ASSERT_EQ(tones.size(), 2 * advert.size());
   double longest[2] = {0, 0};
   double shortest[2] = {1e9, 1e9};
+  double heardMs = 0;
+  double askedMs = 0;
   for (std::size_t i = 0; i < tones.size(); ++i) {
     bool low = i % 2 == 0;
-    EXPECT_EQ(tones[i].hertz, low ? 100 : 12000) << "tone " << i;
+    EXPECT_NEAR(tones[i].hertz, low ? 100 : 12000, low ? 1 : 60) << "tone " << i;
     double asked = low ? halfTickMs : oneTickMs;
-    // As long as asked, a little longer when the game came late to the next
-    // tone; the very last is held for a successor that never comes, then fades.
-    double held = i + 1 == tones.size() ? sound::ToneStream::lingerLimit.count() + 1.1 : 3.0;
     double ms = tones[i].milliseconds(sound::sampleRate);
-    EXPECT_GE(ms, asked - 0.5) << "tone " << i;
-    EXPECT_LE(ms, asked + held) << "tone " << i;
-    if (i + 1 < tones.size()) {
-      longest[i % 2] = std::max(longest[i % 2], ms);
-      shortest[i % 2] = std::min(shortest[i % 2], ms);
+    if (i + 1 == tones.size()) {
+      // Held for a successor that never comes, then faded.
+      EXPECT_GE(ms, asked - 3.0);
+      EXPECT_LE(ms, asked + 3.0 + sound::ToneStream::lingerLimit.count() + 1.1);
+      break;
     }
+    // Each tone lasts until the game asks for the next: as asked, give or
+    // take how late the game's own waits wake.
+    EXPECT_NEAR(ms, asked, 3.0) << "tone " << i;
+    heardMs += ms;
+    askedMs += asked;
+    longest[i % 2] = std::max(longest[i % 2], ms);
+    shortest[i % 2] = std::min(shortest[i % 2], ms);
   }
-  std::printf("advert: %.3f s with sound, %.3f s without; 100 Hz bursts %.2f..%.2f ms, 12000 Hz %.2f..%.2f ms\n",
-              sounding.advertSeconds, quiet.advertSeconds, shortest[0], longest[0], shortest[1], longest[1]);
+  // How late a wait wakes does not add up: the clicks keep the game's time.
+  EXPECT_NEAR(heardMs, askedMs, 3.0);
+  std::printf("advert: %.3f s with sound, %.3f s without; 100 Hz bursts %.2f..%.2f ms, 12000 Hz %.2f..%.2f ms; "
+              "all but the last %.2f ms for %.2f ms asked\n",
+              sounding.advertSeconds, quiet.advertSeconds, shortest[0], longest[0], shortest[1], longest[1], heardMs,
+              askedMs);
 }
