@@ -94,7 +94,7 @@ std::string fileDevice(const fs::path& raw) {
 
 }  // namespace
 
-TEST(E2eSound, TheAdvertClicksThroughTheSoundDeviceAndRunsTheSameWithout) {
+TEST(SoundEndToEnd, TheAdvertClicksThroughTheSoundDeviceAndRunsTheSameWithout) {
   TemporaryDirectory withSound;
   TemporaryDirectory withoutSound;
   fs::path raw = withSound.path() / "speaker.raw";
