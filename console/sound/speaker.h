@@ -9,7 +9,8 @@
 class Speaker {
  public:
   virtual ~Speaker() = default;
-  // Sound `hertz` for `duration`, replacing whatever is sounding.
+  // Sound `hertz` for `duration`, replacing whatever is sounding. Returns at
+  // once: the sound device never holds up the game.
   virtual void play(int hertz, std::chrono::microseconds duration) = 0;
   virtual void stop() = 0;  // silence at once
 };
