@@ -28,6 +28,11 @@ class PlainTranscript {
   // typed follows it once the row has settled.
   std::string update(const Screen& screen, bool awaitingLine);
 
+  // The line just read for the game, as it will stand after the prompt: it is
+  // written at once, since the game may print more than a screenful before
+  // its next wait and scroll the row away unseen.
+  std::string typed(const Screen& screen, std::string_view echo);
+
   // At the end of the run: everything still standing below the settled text.
   std::string finish(const Screen& screen);
 
