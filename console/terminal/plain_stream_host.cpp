@@ -9,10 +9,11 @@
 #include "console/terminal/line_keys.h"
 #include "console/terminated.h"
 
-PlainStreamHost::PlainStreamHost(std::istream& in, std::ostream& out, bool utf8)
+PlainStreamHost::PlainStreamHost(std::istream& in, std::ostream& out, bool utf8, bool terminalEchoes)
     : in_(in),
       out_(out),
       utf8_(utf8),
+      terminalEchoes_(terminalEchoes),
       transcript_(utf8 ? PlainTranscript::Encoder(cp437ToUtf8) : PlainTranscript::Encoder(cp437ToAscii)) {}
 
 PlainStreamHost::~PlainStreamHost() {
@@ -56,6 +57,6 @@ void PlainStreamHost::readAnswer() {
     echo = editLine(std::move(echo), key).line;
   }
   typed_.push_back(Key::of(KeyKind::enter));
-  out_ << transcript_.typed(lastScreen_, echo.text);
+  out_ << transcript_.typed(lastScreen_, echo.text, terminalEchoes_);
   out_.flush();
 }

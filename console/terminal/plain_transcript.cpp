@@ -92,10 +92,15 @@ void PlainTranscript::emitPrompt(const Screen& screen, std::string& out) {
   pendingPrefix_ = prefix;
 }
 
-std::string PlainTranscript::typed(const Screen& screen, std::string_view echo) {
+std::string PlainTranscript::typed(const Screen& screen, std::string_view echo, bool echoedByTerminal) {
   std::string out;
-  if (echo.empty()) return out;
   const std::int64_t line = absoluteLine(screen, screen.cursorRow);
+  if (echoedByTerminal) {
+    if (pendingLine_ == line) pendingLine_.reset();
+    nextLine_ = std::max(nextLine_, line + 1);
+    return out;
+  }
+  if (echo.empty()) return out;
   if (pendingLine_ != line) {
     closePending(out);
     openText(out);

@@ -87,6 +87,15 @@ TEST(PlainTranscript, ALineTypedIsToldOnceWhenItsRowSettles) {
   EXPECT_EQ(out, "text\nlook\n\nLiving Room.\n");
 }
 
+TEST(PlainTranscript, ALineATerminalEchoedIsNotToldAgain) {
+  auto transcript = bytesTranscript();
+  const Screen asking = screenOf({{24, ">"}}, 24, 0, 1, 2);
+  std::string out = transcript.update(asking, true);
+  out += transcript.typed(asking, "y", true);
+  out += transcript.update(screenOf({{22, ">y"}, {23, "A wise decision."}}, 24, 2), false);
+  EXPECT_EQ(out, ">" "A wise decision.\n");  // the terminal showed "y" and the line end
+}
+
 TEST(PlainTranscript, APromptKeepsItsTrailingSpace) {
   auto transcript = bytesTranscript();
   EXPECT_EQ(transcript.update(screenOf({{5, "Name? "}}, 5, 0, 1, 7), true), "Name? ");
