@@ -18,7 +18,9 @@
 class PlainStreamHost final : public Host {
  public:
   // `utf8`: the streams carry UTF-8; otherwise ASCII (look-alikes out).
-  PlainStreamHost(std::istream& in, std::ostream& out, bool utf8);
+  // `terminalEchoes`: input and output are one terminal in its ordinary
+  // mode, which shows the lines typed itself.
+  PlainStreamHost(std::istream& in, std::ostream& out, bool utf8, bool terminalEchoes);
   ~PlainStreamHost() override;
   PlainStreamHost(const PlainStreamHost&) = delete;
   PlainStreamHost& operator=(const PlainStreamHost&) = delete;
@@ -38,6 +40,7 @@ class PlainStreamHost final : public Host {
   std::istream& in_;
   std::ostream& out_;
   bool utf8_;
+  bool terminalEchoes_;
   PlainTranscript transcript_;
   Screen lastScreen_;
   std::deque<Key> typed_;

@@ -216,4 +216,30 @@ TEST_F(Objects, ADroppedObjectLiesInTheRoomAndATakenOneFillsTheGap) {
   EXPECT_EQ(state.roomObject[basement], "key");
 }
 
+TEST_F(Objects, OnlyASuccessfulDropIsShownToTheRemedies) {
+  // The lion of the fifth escapade waits in the Kid's Bedroom for the lamb.
+  state.currentRoom = kidsBedroom;
+  state.escapadeCount = 5;
+  state.kidBusy = 1;
+  state.roomObject[kidsBedroom] = "leg of lamb";
+  carry({{1, "key"}});
+
+  drop("drop key");  // refused: a remedy shown the lamb now would end the escapade
+  EXPECT_EQ(state.kidBusy, 1);
+
+  take("get leg of lamb");
+  drop("drop leg of lamb");
+  EXPECT_EQ(state.kidBusy, 0);
+  EXPECT_EQ(state.roomObject[kidsBedroom], "") << "the lion took the lamb";
+  drop("drop key");  // accepted: nothing lies here any more
+
+  std::vector<std::string> lines = printed();
+  ASSERT_EQ(lines.size(), 7u);
+  EXPECT_EQ(lines[0], "No! No! You'll break the leg of lamb lying here!!");
+  EXPECT_EQ(lines[1], "Ok, leg of lamb: taken.");
+  EXPECT_EQ(lines[2], "Klunk. leg of lamb dropped.") << "the drop is told before the remedy";
+  EXPECT_TRUE(lines[3].starts_with("The lion")) << lines[3];
+  EXPECT_EQ(lines[6], "Klunk. key dropped.");
+}
+
 }  // namespace

@@ -36,6 +36,22 @@ TEST_F(TurnLoop, PlayStartsInTheLivingRoomWithOneRollBeforeTheFirstPrompt) {
   EXPECT_EQ(game.doorLocked[livingRoom], lockedMarker);
 }
 
+TEST_F(TurnLoop, TheFirstRoomFollowsTheOpeningDirectly) {
+  host.typeLine("y");  // the job is taken
+  try {
+    runGame(state, console);
+  } catch (const ScriptExhausted&) {
+  }
+  std::vector<std::string> shown = host.transcript();
+  ASSERT_GE(shown.size(), 8u);
+  std::vector<std::string> tail(shown.end() - 8, shown.end());
+  EXPECT_EQ(tail, joined({{"He runs into the hall, leaving you alone in the living room...", "", "", ""},
+                          livingRoomLook,
+                          {">"}}));
+  EXPECT_EQ(random->seeds, 1);
+  EXPECT_EQ(random->drawn, 1) << "the opening draws nothing; the first look draws once";
+}
+
 TEST_F(TurnLoop, KeysTypedAheadOfPlayAreDroppedUpToNinetyNine) {
   const std::pair<int, std::string> cases[] = {{3, ">i"}, {99, ">i"}, {100, ">xi"}};
   for (auto [typedAhead, firstPrompt] : cases) {
