@@ -28,6 +28,11 @@ class PlainStreamHost final : public Host {
   Time now() override;
   std::optional<Key> waitKey(std::optional<Time> deadline) override;
   void show(const Screen& screen) override { lastScreen_ = screen; }
+  // The settled rows are told before the top one scrolls away unseen.
+  void scrolling(const Screen& screen) override {
+    lastScreen_ = screen;
+    tell(false);
+  }
   void bell() override {}
   void startTone(int, Time) override {}
   void stopTone() override {}
