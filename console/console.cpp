@@ -48,11 +48,19 @@ void Console::moveCursor(int row, int column) {
 
 void Console::printText(std::string_view text) {
   const std::uint8_t colour = drawColour();
-  for (char byte : text) writeCharacter(screen_, static_cast<std::uint8_t>(byte), colour);
+  for (char byte : text) {
+    if (screen_.cursorColumn > screen_.width) lineEnd();
+    writeCharacter(screen_, static_cast<std::uint8_t>(byte), colour);
+  }
 }
 
 void Console::printLine(std::string_view text) {
   printText(text);
+  lineEnd();
+}
+
+void Console::lineEnd() {
+  if (lineEndScrolls(screen_)) host_.scrolling(screen_);
   makeLineEnd(screen_);
 }
 
@@ -78,7 +86,7 @@ void Console::breakOut() {
   keyboard_.clear();
   if (lineEnd_) placeCursor(screen_, *lineEnd_);
   lineEnd_.reset();
-  if (screen_.cursorColumn != 1) makeLineEnd(screen_);
+  if (screen_.cursorColumn != 1) lineEnd();
   printLine("*Break*");
   terminate();
 }

@@ -50,6 +50,7 @@ class Console {
   const Screen& screen() const { return screen_; }
 
  private:
+  void lineEnd();  // a line end, telling the host first when it scrolls
   void takeArrivedKeys();
   std::optional<Key> waitForKey(std::optional<Time> deadline);
   void receive(Key key);

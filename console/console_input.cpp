@@ -52,7 +52,7 @@ void Console::discardKeys(int count) {
 
 std::string Console::readLine() {
   LineState line;
-  LineView view(screen_);
+  LineView view(screen_, host_);
   const std::uint8_t colour = drawColour();
   screen_.cursorVisible = true;
   screen_.insertState = false;
@@ -76,6 +76,6 @@ std::string Console::readLine() {
   screen_.insertState = false;
   // The line end is made from the row the cursor stands on, wherever in the
   // line that is.
-  makeLineEnd(screen_);
+  lineEnd();
   return line.text;
 }

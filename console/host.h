@@ -33,6 +33,12 @@ class Host {
   // than the eye follows may show the screen and linger a moment here.
   virtual void showStep(const Screen& screen) { (void)screen; }
 
+  // Called just before the text window scrolls up one row, with the screen as
+  // it stands: a host that tells the screen as a stream of lines takes the top
+  // row now, since output of more than a screenful between two waits would
+  // otherwise lose it unseen.
+  virtual void scrolling(const Screen& screen) { (void)screen; }
+
   virtual void bell() = 0;
 
   // Start sounding `hertz` for `duration` on the speaker, replacing any tone

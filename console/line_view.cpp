@@ -2,7 +2,8 @@
 
 #include "console/text_screen.h"
 
-LineView::LineView(const Screen& screen) : next_{screen.cursorRow, screen.cursorColumn} {}
+LineView::LineView(const Screen& screen, Host& host)
+    : host_(host), next_{screen.cursorRow, screen.cursorColumn} {}
 
 void LineView::redraw(Screen& screen, std::string_view text, int cursor, std::uint8_t colour) {
   extendTo(screen, text.size(), colour);
@@ -24,6 +25,7 @@ void LineView::extendTo(Screen& screen, std::size_t count, std::uint8_t colour) 
   while (places_.size() < count) {
     placeCursor(screen, next_.row, next_.column);
     const std::uint64_t scrollsBefore = screen.scrolls;
+    if (screen.cursorColumn > screen.width && lineEndScrolls(screen)) host_.scrolling(screen);
     writeCharacter(screen, ' ', colour);
     followScrolls(screen.scrolls - scrollsBefore);
     places_.push_back({screen.cursorRow, screen.cursorColumn - 1});

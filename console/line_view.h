@@ -10,12 +10,13 @@
 #include <string_view>
 #include <vector>
 
+#include "console/host.h"
 #include "console/screen.h"
 #include "console/text_screen.h"
 
 class LineView {
  public:
-  explicit LineView(const Screen& screen);
+  LineView(const Screen& screen, Host& host);
 
   // Shows `text` with the screen's cursor on character `cursor`.
   void redraw(Screen& screen, std::string_view text, int cursor, std::uint8_t colour);
@@ -28,6 +29,7 @@ class LineView {
   void followScrolls(std::uint64_t scrolled);
   CellPlace placeOf(std::size_t index) const;
 
+  Host& host_;
   std::vector<CellPlace> places_;  // the cell of each character drawn so far
   CellPlace next_;                // where the character after them goes (may be past the edge)
   std::size_t shown_ = 0;      // characters the last redraw showed

@@ -56,19 +56,31 @@ bool isBlank(const std::string& line) { return line.empty(); }
 
 // Each row of the text window goes to its line of the page: its screen row
 // plus the rows scrolled since the page began.
+constexpr int windowRows = 24;
+
 void ScriptedHost::show(const Screen& screen) {
   lastShown_ = screen;
   ++shows_;
+  std::vector<std::string>& page = pageOf(screen);
+  const std::size_t firstLine = screen.scrolls - pageScrollBase_;
+  for (int row = 1; row <= windowRows; ++row) page[firstLine + row - 1] = trimmed(screen.rowText(row));
+}
+
+// Only the top row is about to be lost; the others are still there to show.
+void ScriptedHost::scrolling(const Screen& screen) {
+  std::vector<std::string>& page = pageOf(screen);
+  page[screen.scrolls - pageScrollBase_] = trimmed(screen.rowText(1));
+}
+
+std::vector<std::string>& ScriptedHost::pageOf(const Screen& screen) {
   if (pages_.empty() || screen.clears != pageClears_) {
     pages_.emplace_back();
     pageClears_ = screen.clears;
     pageScrollBase_ = screen.scrolls;
   }
   std::vector<std::string>& page = pages_.back();
-  constexpr int windowRows = 24;
-  const std::size_t firstLine = screen.scrolls - pageScrollBase_;
-  page.resize(std::max(page.size(), firstLine + windowRows));
-  for (int row = 1; row <= windowRows; ++row) page[firstLine + row - 1] = trimmed(screen.rowText(row));
+  page.resize(std::max(page.size(), screen.scrolls - pageScrollBase_ + windowRows));
+  return page;
 }
 
 std::vector<std::string> ScriptedHost::transcript() const {

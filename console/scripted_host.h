@@ -39,6 +39,7 @@ class ScriptedHost final : public Host {
   std::optional<Key> waitKey(std::optional<Time> deadline) override;
   void show(const Screen& screen) override;
   void showStep(const Screen&) override { ++showSteps_; }
+  void scrolling(const Screen& screen) override;
   void bell() override { bells_.push_back(now_); }
   void startTone(int hertz, Time duration) override { tones_.push_back({now_, hertz, duration}); }
   void stopTone() override { ++toneStops_; }
@@ -56,8 +57,8 @@ class ScriptedHost final : public Host {
   // Every row of the text window the host was shown, as lines in the order
   // they stood on the screen, trailing blanks trimmed: rows that scrolled up
   // between two shows are followed by their place in the history, and each
-  // display-mode switch starts a new page. (Output of more than 24 rows
-  // between two waits loses the rows that scrolled off unseen.)
+  // display-mode switch starts a new page. Rows that scroll off between two
+  // shows are taken as they leave.
   std::vector<std::string> transcript() const;
 
  private:
@@ -75,6 +76,7 @@ class ScriptedHost final : public Host {
   std::vector<Time> bells_;
   std::vector<ToneRecord> tones_;
   int toneStops_ = 0;
+  std::vector<std::string>& pageOf(const Screen& screen);
   // transcript(): absolute row number (screen row + scrolls) -> text, per page.
   std::vector<std::vector<std::string>> pages_;
   std::uint64_t pageClears_ = 0;

@@ -37,6 +37,8 @@ void makeLineEnd(Screen& screen) {
   }
 }
 
+bool lineEndScrolls(const Screen& screen) { return screen.cursorRow >= textWindowBottom; }
+
 void scrollTextWindow(Screen& screen) {
   for (int row = 1; row < textWindowBottom; ++row) {
     for (int column = 1; column <= Screen::maxColumns; ++column) {

@@ -30,6 +30,9 @@ void writeCharacter(Screen& screen, std::uint8_t byte, std::uint8_t colour);
 // the cursor ends at the start of row 24.
 void makeLineEnd(Screen& screen);
 
+// Whether a line end made now would scroll the text window.
+bool lineEndScrolls(const Screen& screen);
+
 // Rows 1 to 24 move up by one; row 24 becomes blank.
 void scrollTextWindow(Screen& screen);
 

@@ -34,5 +34,6 @@ std::unique_ptr<Host> makeHost() {
       // curses would not start after all: the game still plays, as lines.
     }
   }
-  return std::make_unique<PlainStreamHost>(std::cin, std::cout, localeIsUtf8());
+  const bool terminalEchoes = isatty(STDIN_FILENO) != 0 && isatty(STDOUT_FILENO) != 0;
+  return std::make_unique<PlainStreamHost>(std::cin, std::cout, localeIsUtf8(), terminalEchoes);
 }

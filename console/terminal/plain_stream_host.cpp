@@ -3,15 +3,17 @@
 #include <string>
 #include <thread>
 
+#include "console/line_editor.h"
 #include "console/terminal/cp437.h"
 #include "console/terminal/host_environment.h"
 #include "console/terminal/line_keys.h"
 #include "console/terminated.h"
 
-PlainStreamHost::PlainStreamHost(std::istream& in, std::ostream& out, bool utf8)
+PlainStreamHost::PlainStreamHost(std::istream& in, std::ostream& out, bool utf8, bool terminalEchoes)
     : in_(in),
       out_(out),
       utf8_(utf8),
+      terminalEchoes_(terminalEchoes),
       transcript_(utf8 ? PlainTranscript::Encoder(cp437ToUtf8) : PlainTranscript::Encoder(cp437ToAscii)) {}
 
 PlainStreamHost::~PlainStreamHost() {
@@ -48,6 +50,13 @@ void PlainStreamHost::readAnswer() {
   std::string line;
   if (!std::getline(in_, line)) throw Terminated{0};
   if (!line.empty() && line.back() == '\r') line.pop_back();  // a line from a DOS file
-  for (const Key& key : keysOfLine(line, utf8_)) typed_.push_back(key);
+  // The game's own line editor says how the line will stand on the screen.
+  LineState echo;
+  for (const Key& key : keysOfLine(line, utf8_)) {
+    typed_.push_back(key);
+    echo = editLine(std::move(echo), key).line;
+  }
   typed_.push_back(Key::of(KeyKind::enter));
+  out_ << transcript_.typed(lastScreen_, echo.text, terminalEchoes_);
+  out_.flush();
 }

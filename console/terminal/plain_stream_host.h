@@ -18,7 +18,9 @@
 class PlainStreamHost final : public Host {
  public:
   // `utf8`: the streams carry UTF-8; otherwise ASCII (look-alikes out).
-  PlainStreamHost(std::istream& in, std::ostream& out, bool utf8);
+  // `terminalEchoes`: input and output are one terminal in its ordinary
+  // mode, which shows the lines typed itself.
+  PlainStreamHost(std::istream& in, std::ostream& out, bool utf8, bool terminalEchoes);
   ~PlainStreamHost() override;
   PlainStreamHost(const PlainStreamHost&) = delete;
   PlainStreamHost& operator=(const PlainStreamHost&) = delete;
@@ -26,6 +28,11 @@ class PlainStreamHost final : public Host {
   Time now() override;
   std::optional<Key> waitKey(std::optional<Time> deadline) override;
   void show(const Screen& screen) override { lastScreen_ = screen; }
+  // The settled rows are told before the top one scrolls away unseen.
+  void scrolling(const Screen& screen) override {
+    lastScreen_ = screen;
+    tell(false);
+  }
   void bell() override {}
   void startTone(int, Time) override {}
   void stopTone() override {}
@@ -38,6 +45,7 @@ class PlainStreamHost final : public Host {
   std::istream& in_;
   std::ostream& out_;
   bool utf8_;
+  bool terminalEchoes_;
   PlainTranscript transcript_;
   Screen lastScreen_;
   std::deque<Key> typed_;

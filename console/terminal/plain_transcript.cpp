@@ -92,6 +92,27 @@ void PlainTranscript::emitPrompt(const Screen& screen, std::string& out) {
   pendingPrefix_ = prefix;
 }
 
+std::string PlainTranscript::typed(const Screen& screen, std::string_view echo, bool echoedByTerminal) {
+  std::string out;
+  const std::int64_t line = absoluteLine(screen, screen.cursorRow);
+  if (echoedByTerminal) {
+    if (pendingLine_ == line) pendingLine_.reset();
+    nextLine_ = std::max(nextLine_, line + 1);
+    return out;
+  }
+  if (echo.empty()) return out;
+  if (pendingLine_ != line) {
+    closePending(out);
+    openText(out);
+    pendingLine_ = line;
+    const int typedUpTo = std::clamp(screen.cursorColumn - 1, 0, screen.width);
+    pendingPrefix_ = screen.rowText(screen.cursorRow).substr(0, typedUpTo);
+  }
+  out += encode_(echo);
+  pendingPrefix_ += echo;
+  return out;
+}
+
 void PlainTranscript::openText(std::string& out) {
   if (!pageHasText_ && anyText_) out += '\n';
   out.append(blankRun_, '\n');

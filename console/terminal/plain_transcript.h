@@ -28,6 +28,12 @@ class PlainTranscript {
   // typed follows it once the row has settled.
   std::string update(const Screen& screen, bool awaitingLine);
 
+  // The line just read for the game, as it will stand after the prompt: it is
+  // written at once, since the game may print more than a screenful before
+  // its next wait and scroll the row away unseen. Where a terminal has echoed
+  // it already, line end included, the row is only marked as told.
+  std::string typed(const Screen& screen, std::string_view echo, bool echoedByTerminal = false);
+
   // At the end of the run: everything still standing below the settled text.
   std::string finish(const Screen& screen);
 

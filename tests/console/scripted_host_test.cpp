@@ -84,11 +84,28 @@ TEST(Transcript, FollowsTextAsItScrollsUp) {
   EXPECT_EQ(machine.host.transcript(), numberedLines(1, 60));
 }
 
-TEST(Transcript, LosesOnlyRowsThatScrolledAwayUnseen) {
+// More than a screenful printed between two shows: the rows that scroll off
+// unseen are taken as they leave.
+TEST(Transcript, KeepsRowsThatScrollAwayBetweenShows) {
   ScriptedConsole machine;
   for (int line = 1; line <= 30; ++line) machine.console.printLine("line " + std::to_string(line));
   machine.host.show(machine.console.screen());
-  EXPECT_EQ(machine.host.transcript(), numberedLines(8, 30));
+  EXPECT_EQ(machine.host.transcript(), numberedLines(1, 30));
+}
+
+// Typed ahead, the whole line is drawn before the first wait: its own wrap
+// and its Enter scroll the window twice with nothing shown in between.
+TEST(Transcript, KeepsRowsThatATypedLineScrollsAway) {
+  ScriptedConsole machine;
+  for (int line = 1; line <= 24; ++line) machine.console.printLine("line " + std::to_string(line));
+  for (int i = 0; i < 100; ++i) machine.host.keyAt(Time{0}, Key::character('x'));
+  machine.host.keyAt(Time{0}, Key::of(KeyKind::enter));
+  machine.console.readLine();
+  machine.host.show(machine.console.screen());
+  Lines expected = numberedLines(1, 24);
+  expected.push_back(std::string(80, 'x'));
+  expected.push_back(std::string(20, 'x'));
+  EXPECT_EQ(machine.host.transcript(), expected);
 }
 
 TEST(Transcript, KeepsEmptyLinesBetweenTextsAndTrimsTrailingBlanks) {

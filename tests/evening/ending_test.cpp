@@ -15,6 +15,12 @@ constexpr double tickMicroseconds = 1e6 / ticksPerSecond;
 
 Time ticks(double count) { return Time(static_cast<Time::rep>(count * tickMicroseconds + 0.5)); }
 
+// The line just above the cursor on the last screen shown.
+std::string lastLineShown(const ScriptedHost& host) {
+  const Screen& screen = host.lastShown();
+  return screen.cursorRow > 1 ? trimmedRight(screen.rowText(screen.cursorRow - 1)) : "";
+}
+
 // Runs `step`, which must end the program; gives the exit status.
 int statusOfTheEnd(const std::function<void()>& step) {
   try {
@@ -62,7 +68,7 @@ TEST_F(EndingTest, KeysTypedAheadNeverAnswerTheFinalPrompt) {
     FAIL() << "a key typed ahead answered the final prompt";
   } catch (const ScriptExhausted&) {
   }
-  EXPECT_EQ(trimmedRight(host.lastShown().rowText(23)), expected::pressEnter);
+  EXPECT_EQ(lastLineShown(host), expected::pressEnter);
 }
 
 TEST_F(EndingTest, TheFarewellStaysThreeSecondsUnlessAKeyIsPressed) {
@@ -88,7 +94,7 @@ TEST_F(EndingTest, AKeyPressedDuringTheFarewellEndsThePauseAndIsDropped) {
     } catch (const ScriptExhausted&) {
     }
     EXPECT_EQ(localHost.now(), pressed) << "the prompt follows the key at once";
-    EXPECT_EQ(trimmedRight(localHost.lastShown().rowText(23)), expected::pressEnter);
+    EXPECT_EQ(lastLineShown(localHost), expected::pressEnter);
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 
@@ -283,10 +284,11 @@ TEST_F(OpeningTest, AnswersBeginningWithNRefuseItAndTheProgramEndsTwoSecondsLate
     ASSERT_EQ(status, 0);
     const std::vector<std::string> rows = rowsOf(answering.screen());
     EXPECT_EQ(rows, screenWith({{21, advert}, {22, std::string(">") + answer}, {23, "A wise decision."}}));
-    ASSERT_FALSE(recorder.shown.empty());
-    const RecordingHost::Shown& last = recorder.shown.back();
-    EXPECT_EQ(trimmedRight(last.screen.rowText(23)), "A wise decision.") << "shown while the pause runs";
-    EXPECT_NEAR((machine.now() - last.when).count(), twoSeconds.count(), 1.0);
+    const auto decided = std::find_if(recorder.shown.begin(), recorder.shown.end(), [](const auto& shown) {
+      return trimmedRight(shown.screen.rowText(23)) == "A wise decision.";
+    });
+    ASSERT_NE(decided, recorder.shown.end()) << "shown while the pause runs";
+    EXPECT_NEAR((machine.now() - decided->when).count(), twoSeconds.count(), 1.0);
   }
 }
 

@@ -195,15 +195,18 @@ std::optional<Abstract> abstractOf(const GameState& state, Problems& problems) {
 
 // The rules a step from one state to the next must keep.
 void checkStep(const Abstract& from, const Abstract& to, const std::string& line, Problems& problems) {
-  std::ostringstream where;
-  where << " after \"" << line << "\" at (" << from.count << ", " << from.busy << ") in room " << from.room;
-  if (to.count < from.count) problems.add("escapadeCount fell" + where.str());
+  auto fail = [&](const std::string& what) {
+    std::ostringstream where;
+    where << what << " after \"" << line << "\" at (" << from.count << ", " << from.busy << ") in room " << from.room;
+    problems.add(where.str());
+  };
+  if (to.count < from.count) fail("escapadeCount fell");
   if (to.count > from.count && (to.count != from.count + 1 || from.busy != 0 || to.busy != 1))
-    problems.add("an escapade started out of turn" + where.str());
-  if (to.count == from.count && to.busy > from.busy) problems.add("the kid got busy with no new escapade" + where.str());
-  if (from.doorOpen && !to.doorOpen) problems.add("the door locked again" + where.str());
+    fail("an escapade started out of turn");
+  if (to.count == from.count && to.busy > from.busy) fail("the kid got busy with no new escapade");
+  if (from.doorOpen && !to.doorOpen) fail("the door locked again");
   for (int i = 0; i < objectCount; ++i)
-    if (from.where[i] == usedUp && to.where[i] != usedUp) problems.add(std::string(objectNames[i]) + " came back" + where.str());
+    if (from.where[i] == usedUp && to.where[i] != usedUp) fail(std::string(objectNames[i]) + " came back");
 }
 
 // The command lines that can change the state.
@@ -274,6 +277,7 @@ class HouseSearch {
     for (const std::string& line : commandLines) {
       GameState state = base;
       state.commandLine = line;
+      console_.moveCursor(1, 1);  // what is printed is not read: spare the screen its scrolling
       const ResumePoint next = dispatchCommand(state, console_);
       if (next == ResumePoint::promptPoint) {
         arrive(stateIndex, from, state, line);

@@ -68,6 +68,34 @@ TEST(PlainTranscript, APromptIsFollowedByTheLineTyped) {
   EXPECT_EQ(transcript.update(answered, false), "yes\n");
 }
 
+TEST(PlainTranscript, ALineTypedStandsAfterItsPromptEvenWhenItScrollsAwayUnseen) {
+  auto transcript = bytesTranscript();
+  const Screen asking = screenOf({{24, ">"}}, 24, 0, 1, 2);
+  std::string out = transcript.update(asking, true);
+  out += transcript.typed(asking, "yes");
+  // More than a screenful follows before the next wait: the answer is gone.
+  out += transcript.update(screenOf({{23, "arrived"}}, 24, 30), false);
+  EXPECT_EQ(out, ">yes\n" + std::string(22, '\n') + "arrived\n");
+}
+
+TEST(PlainTranscript, ALineTypedIsToldOnceWhenItsRowSettles) {
+  auto transcript = bytesTranscript();
+  const Screen asking = screenOf({{3, "text"}}, 4);
+  std::string out = transcript.update(asking, true);
+  out += transcript.typed(asking, "look");  // typed on a row with no prompt
+  out += transcript.update(screenOf({{3, "text"}, {4, "look"}, {6, "Living Room."}}, 7), false);
+  EXPECT_EQ(out, "text\nlook\n\nLiving Room.\n");
+}
+
+TEST(PlainTranscript, ALineATerminalEchoedIsNotToldAgain) {
+  auto transcript = bytesTranscript();
+  const Screen asking = screenOf({{24, ">"}}, 24, 0, 1, 2);
+  std::string out = transcript.update(asking, true);
+  out += transcript.typed(asking, "y", true);
+  out += transcript.update(screenOf({{22, ">y"}, {23, "A wise decision."}}, 24, 2), false);
+  EXPECT_EQ(out, ">" "A wise decision.\n");  // the terminal showed "y" and the line end
+}
+
 TEST(PlainTranscript, APromptKeepsItsTrailingSpace) {
   auto transcript = bytesTranscript();
   EXPECT_EQ(transcript.update(screenOf({{5, "Name? "}}, 5, 0, 1, 7), true), "Name? ");

@@ -1,0 +1,380 @@
+// The game's life in a real terminal (tmux): resizes, a 24-row terminal, one
+// too small, Ctrl+Z and fg, Ctrl+C, signals from outside, a terminal that
+// goes away, the locale, the colours; and, with no terminal at all, the
+// screen told as lines on a pipe. Every way out must leave `stty -g` as it
+// found it.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tmux_session.h"
+
+namespace {
+
+using Rows = std::vector<std::string>;
+
+const std::string advert = "WANTED: Someone to babysit four year old...$50....Want the job? (y/n)";
+const std::string livingRoom = "Living Room. Several nice chairs and a sofa lie about on an orange carpet.";
+const std::string farewell = "Look out for Moonrattle II: Tumblewick! Available now!";
+const std::string titleLine1 = "               And now...";
+const std::string titleLine2 = "The night you shan't forget shall be...";
+const std::string titleLine3 = "    The night his parents went out!";
+const std::string utf8Locale = "LANG=C.UTF-8 LC_ALL=C.UTF-8 ";
+
+std::string trimmed(std::string text) {
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+bool holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+bool anyRowHolds(const Rows& rows, const std::string& part) {
+  for (const auto& row : rows)
+    if (holds(row, part)) return true;
+  return false;
+}
+
+std::optional<std::size_t> rowOf(const Rows& rows, const std::string& text) {
+  for (std::size_t row = 0; row < rows.size(); ++row)
+    if (trimmed(rows[row]) == text) return row;
+  return std::nullopt;
+}
+
+// The question's prompt stands right below the advert.
+bool askingForTheJob(const Rows& rows) {
+  const auto row = rowOf(rows, advert);
+  return row && *row + 1 < rows.size() && trimmed(rows[*row + 1]) == ">";
+}
+
+// Keys cut the opening's pauses short until the advert types itself; they
+// are dropped before the question, which is then waited for.
+void reachTheQuestion(TmuxSession& session) {
+  const auto until = std::chrono::steady_clock::now() + 60s;
+  while (!session.waitForText("WANTED", 100ms) && std::chrono::steady_clock::now() < until)
+    session.sendText("x");
+  ASSERT_TRUE(session.waitFor(askingForTheJob)) << session.screenText();
+}
+
+void takeTheJob(TmuxSession& session) {
+  reachTheQuestion(session);
+  session.typeLine("y");
+  ASSERT_TRUE(session.waitForText(livingRoom)) << session.screenText();
+}
+
+std::string game() { return moonrattleBinary(); }
+
+TmuxSession::Options sized(int width, int height, std::string environment = utf8Locale) {
+  TmuxSession::Options options;
+  options.width = width;
+  options.height = height;
+  options.environment = std::move(environment);
+  return options;
+}
+
+std::vector<int> childrenOf(int pid) {
+  std::ifstream file("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/children");
+  std::vector<int> children;
+  for (int child = 0; file >> child;) children.push_back(child);
+  return children;
+}
+
+bool gone(int pid) {
+  const char state = processState(pid);
+  return state == '\0' || state == 'Z';
+}
+
+void expectTerminalRestored(const TmuxSession& session) {
+  EXPECT_FALSE(session.sttyBefore().empty());
+  EXPECT_EQ(session.sttyAfter(), session.sttyBefore());
+}
+
+TEST(TerminalLife, AResizeRedrawsTheLastScreenCentredAndKeepsTheLineBeingTyped) {
+  TmuxSession session(game(), sized(80, 25));
+  takeTheJob(session);
+  session.sendText("i");  // typed, not yet entered
+  session.resize(100, 30);
+  // Centred: 10 columns to the left, 2 rows above (30 - 25) / 2.
+  ASSERT_TRUE(session.waitFor([](const Rows& rows) {
+    const auto row = rowOf(rows, std::string(10, ' ') + livingRoom);
+    return row && rows.size() == 30 && rowOf(rows, std::string(10, ' ') + ">i").has_value();
+  }, 5s)) << session.screenText();
+  EXPECT_EQ(trimmed(session.capture()[1]), "");
+  session.resize(80, 25);
+  ASSERT_TRUE(session.waitFor([](const Rows& rows) { return rowOf(rows, ">i").has_value(); }, 5s))
+      << session.screenText();
+  session.sendKeys({"Enter"});
+  EXPECT_TRUE(session.waitForText("You are empty-handed.", 10s)) << session.screenText();
+  session.typeLine("q");
+  EXPECT_EQ(session.waitForExit(), 0);
+  expectTerminalRestored(session);
+}
+
+TEST(TerminalLife, AnEightyByTwentyFourTerminalPlaysTheWholeGameWithNoNotice) {
+  TmuxSession session(game(), sized(80, 24));
+  // Forty columns: each cell takes two of the terminal's.
+  ASSERT_TRUE(session.waitFor([](const Rows& rows) {
+    return rows.size() > 13 && holds(rows[13], "T h e   n i g h t   h i s");
+  })) << session.screenText();
+  const Rows titles = session.capture();
+  ASSERT_EQ(titles.size(), 24u);
+  EXPECT_EQ(trimmed(titles[3]), std::string(30, ' ') + "A n d   n o w . . .");
+  EXPECT_TRUE(holds(titles[8], "T h e   n i g h t   y o u")) << session.screenText();
+  EXPECT_TRUE(holds(titles[13], "T h e   n i g h t   h i s")) << session.screenText();
+  ASSERT_TRUE(session.waitForText("\u2502", 10s)) << session.screenText();  // the banner
+  const Rows banner = session.capture();
+  EXPECT_TRUE(holds(banner[9], "\u250C") && holds(banner[11], "\u2518")) << session.screenText();
+  reachTheQuestion(session);
+  EXPECT_EQ(rowOf(session.capture(), ">"), 23u);  // the bottom row
+  session.typeLine("y");
+  ASSERT_TRUE(session.waitForText(livingRoom)) << session.screenText();
+  EXPECT_FALSE(anyRowHolds(session.capture(), "needs a terminal"));
+  session.typeLine("q");
+  EXPECT_TRUE(session.waitForText(farewell, 10s)) << session.screenText();
+  EXPECT_EQ(session.waitForExit(), 0);
+  expectTerminalRestored(session);
+}
+
+TEST(TerminalLife, ASmallTerminalShowsTheSizeNoticeWhileTheGameGoesOn) {
+  TmuxSession session(game(), sized(80, 25));
+  reachTheQuestion(session);
+  session.resize(60, 20);
+  ASSERT_TRUE(session.waitFor([](const Rows& rows) {
+    return anyRowHolds(rows, "80 x 24") && anyRowHolds(rows, "60 x 20") && !anyRowHolds(rows, "WANTED");
+  }, 5s)) << session.screenText();
+  for (const auto& row : session.capture()) EXPECT_LE(trimmed(row).size(), 60u) << row;
+  session.typeLine("y");  // keys still reach the game
+  std::this_thread::sleep_for(500ms);
+  session.resize(80, 25);
+  EXPECT_TRUE(session.waitForText(livingRoom, 10s)) << session.screenText();
+  EXPECT_FALSE(anyRowHolds(session.capture(), "80 x 24"));
+  session.typeLine("q");
+  EXPECT_EQ(session.waitForExit(), 0);
+  expectTerminalRestored(session);
+}
+
+TEST(TerminalLife, CtrlZStopsTheGameWithASaneTerminalAndFgBringsItBackAsItWas) {
+  TmuxSession::Options options = sized(80, 25, utf8Locale + "PS1='$ ' ");
+  TmuxSession session("bash --norc --noprofile -i", options);
+  ASSERT_TRUE(session.waitForText("$", 10s));
+  const std::string shellModes = "/tmp/moonrattle-e2e-modes-" + std::to_string(getpid());
+  session.typeLine("stty -g > " + shellModes + "; " + game());
+  reachTheQuestion(session);
+  const int bash = *session.programPid();
+  ASSERT_EQ(childrenOf(bash).size(), 1u);
+  const int gamePid = childrenOf(bash)[0];
+
+  session.sendKeys({"C-z"});
+  ASSERT_TRUE(session.waitForText("Stopped", 5s)) << session.screenText();
+  EXPECT_EQ(processState(gamePid), 'T');
+  // The shell has its own modes back while the game is stopped.
+  session.typeLine("stty -g | cmp - " + shellModes + " && echo modes-as-before");
+  EXPECT_TRUE(session.waitForText("modes-as-before", 5s)) << session.screenText();
+
+  session.typeLine("fg");
+  ASSERT_TRUE(session.waitFor([](const Rows& rows) {
+    return askingForTheJob(rows) && !anyRowHolds(rows, "Stopped") && !anyRowHolds(rows, "modes-as-before");
+  }, 5s)) << session.screenText();
+  session.typeLine("y");
+  EXPECT_TRUE(session.waitForText(livingRoom)) << session.screenText();
+  session.typeLine("q");
+  ASSERT_TRUE(session.waitForText(farewell, 10s));
+  session.typeLine("stty -g | cmp - " + shellModes + " && echo modes-after-the-game");
+  EXPECT_TRUE(session.waitForText("modes-after-the-game", 10s)) << session.screenText();
+  std::remove(shellModes.c_str());
+}
+
+TEST(TerminalLife, CtrlCDuringAPausePrintsBreakAndExitsWithZero) {
+  TmuxSession session(game(), sized(80, 25));
+  ASSERT_TRUE(session.waitForText("A n d   n o w")) << session.screenText();
+  session.sendKeys({"C-c"});
+  EXPECT_EQ(session.waitForExit(5s), 0);
+  EXPECT_TRUE(anyRowHolds(session.capture(), "* B r e a k *")) << session.screenText();
+  expectTerminalRestored(session);
+}
+
+TEST(TerminalLife, SignalsFromOutsideRestoreTheTerminalAndEndWith128PlusTheSignal) {
+  for (int signal : {SIGTERM, SIGINT, SIGQUIT, SIGHUP}) {
+    TmuxSession session(game(), sized(80, 25));
+    ASSERT_TRUE(session.waitForText("A n d   n o w")) << session.screenText();
+    const auto pid = session.programPid();
+    ASSERT_TRUE(pid.has_value());
+    kill(*pid, signal);
+    EXPECT_EQ(session.waitForExit(5s), 128 + signal) << strsignal(signal);
+    expectTerminalRestored(session);
+  }
+}
+
+TEST(TerminalLife, ClosingTheTerminalEndsTheGameWithinASecond) {
+  TmuxSession session(game(), sized(80, 25));
+  ASSERT_TRUE(session.waitForText("A n d   n o w")) << session.screenText();
+  const auto pid = session.programPid();
+  ASSERT_TRUE(pid.has_value());
+  session.tmux("kill-session");
+  const auto until = std::chrono::steady_clock::now() + 1s;
+  while (!gone(*pid) && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(20ms);
+  EXPECT_TRUE(gone(*pid)) << "state " << processState(*pid);
+}
+
+TEST(TerminalLife, TheLocaleDecidesBetweenGlyphsAndAsciiLookAlikes) {
+  struct Case {
+    std::string environment;
+    std::string corner;
+    bool asciiOnly;
+  };
+  for (const Case& c : {Case{utf8Locale, "\u250C", false}, Case{"LANG=C LC_ALL=C ", "+", true}}) {
+    TmuxSession session(game(), sized(80, 25, c.environment));
+    ASSERT_TRUE(session.waitFor([](const Rows& rows) {
+      return rows.size() > 11 && !trimmed(rows[9]).empty() && !trimmed(rows[11]).empty();
+    })) << c.environment << session.screenText();
+    const Rows rows = session.capture();
+    EXPECT_EQ(rows[9].substr(0, 12), std::string(12, ' ')) << c.environment;
+    EXPECT_EQ(rows[9].substr(12, c.corner.size()), c.corner) << c.environment << rows[9];
+    bool ascii = true;
+    for (int row = 9; row <= 11; ++row)
+      for (char byte : rows[row]) ascii = ascii && static_cast<unsigned char>(byte) < 0x80;
+    EXPECT_EQ(ascii, c.asciiOnly) << c.environment << session.screenText();
+    session.sendKeys({"C-c"});
+    EXPECT_EQ(session.waitForExit(5s), 0);
+  }
+}
+
+TEST(TerminalLife, TheLightGreenPromptOnSixteenAndOnEightColours) {
+  struct Case {
+    std::string term;
+    std::string greenPrompt;  // as tmux reports the cell's colour
+  };
+  for (const Case& c : {Case{"tmux-256color", "\033[92m>"}, Case{"screen", "\033[1m\033[32m>"}}) {
+    TmuxSession::Options options = sized(80, 25);
+    options.term = c.term;
+    TmuxSession session(game(), options);
+    takeTheJob(session);
+    ASSERT_TRUE(session.waitFor([](const Rows& rows) { return rowOf(rows, ">").has_value(); }, 5s));
+    bool found = false;
+    for (const auto& row : session.captureEscapes()) found = found || holds(row, c.greenPrompt);
+    EXPECT_TRUE(found) << c.term;
+    session.typeLine("q");
+    EXPECT_EQ(session.waitForExit(), 0) << c.term;
+    expectTerminalRestored(session);
+  }
+}
+
+TEST(TerminalLife, TheLastScreenStaysWithTheShellsOutputBelowIt) {
+  TmuxSession session(game() + "; echo game-over-$?", sized(80, 25));
+  reachTheQuestion(session);
+  session.typeLine("n");
+  ASSERT_EQ(session.waitForExit(10s), 0);
+  const Rows rows = session.capture();
+  const auto decision = rowOf(rows, "A wise decision.");
+  ASSERT_TRUE(decision.has_value()) << session.screenText();
+  EXPECT_EQ(rowOf(rows, advert), *decision - 2) << session.screenText();
+  EXPECT_EQ(rowOf(rows, "game-over-0"), *decision + 1) << session.screenText();
+  expectTerminalRestored(session);
+}
+
+// A command's standard output and exit status, run by sh.
+struct Played {
+  std::string output;
+  int status = -1;
+};
+
+Played run(const std::string& command) {
+  Played result;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return result;
+  std::array<char, 4096> buffer{};
+  for (std::size_t n; (n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) result.output.append(buffer.data(), n);
+  const int status = pclose(pipe);
+  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return result;
+}
+
+Rows linesOf(const std::string& text) {
+  Rows lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::size_t countOf(const Rows& lines, const std::string& line) {
+  return static_cast<std::size_t>(std::count(lines.begin(), lines.end(), line));
+}
+
+TEST(PlainStream, APipeGetsTheScreenAsLinesInOrder) {
+  const Played played = run("printf 'y\\nq\\n' | " + utf8Locale + game());
+  EXPECT_EQ(played.status, 0);
+  EXPECT_EQ(played.output.find('\033'), std::string::npos);
+  const Rows lines = linesOf(played.output);
+  const std::vector<std::string> inOrder{
+      titleLine1, titleLine2, titleLine3, ">y", "Type HELP anytime if you need it!!", livingRoom, ">q",
+      farewell};
+  auto at = lines.begin();
+  for (const auto& expected : inOrder) {
+    at = std::find(at, lines.end(), expected);
+    EXPECT_NE(at, lines.end()) << "missing or out of order: " << expected << "\n" << played.output;
+  }
+  for (const auto& once : {titleLine1, titleLine2, titleLine3, advert})
+    EXPECT_EQ(countOf(lines, once), 1u) << once << "\n" << played.output;
+  ASSERT_EQ(countOf(lines, advert), 1u);
+  const auto advertAt = std::find(lines.begin(), lines.end(), advert);
+  // The banner: three lines of box drawing, between the titles and the advert.
+  const auto bannerAt = std::find_if(lines.begin(), advertAt, [](const std::string& line) {
+    return line.starts_with(std::string(12, ' ') + "\u250C");
+  });
+  ASSERT_NE(bannerAt, advertAt) << played.output;
+  EXPECT_TRUE(holds(*(bannerAt + 1), "\u2502"));
+}
+
+TEST(PlainStream, OutsideUtf8TheBannerIsAscii) {
+  const Played played = run("printf 'n\\n' | LANG=C LC_ALL=C " + game());
+  EXPECT_EQ(played.status, 0);
+  for (char byte : played.output) ASSERT_LT(static_cast<unsigned char>(byte), 0x80) << played.output;
+  const Rows lines = linesOf(played.output);
+  const auto banner = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+    return line.starts_with(std::string(12, ' ') + "+");
+  });
+  EXPECT_NE(banner, lines.end()) << played.output;
+  EXPECT_EQ(countOf(lines, ">n"), 1u) << played.output;
+  EXPECT_EQ(countOf(lines, "A wise decision."), 1u) << played.output;
+}
+
+TEST(PlainStream, TheEndOfInputEndsTheGameWithZero) {
+  for (const std::string& input : {std::string("printf 'y\\n'"), std::string("true"), std::string("printf 'maybe'")}) {
+    const Played played = run(input + " | " + utf8Locale + game());
+    EXPECT_EQ(played.status, 0) << input;
+    EXPECT_TRUE(holds(played.output, advert)) << input;
+  }
+}
+
+TEST(PlainStream, ATerminalThatTerminfoCannotDriveGetsLinesToo) {
+  for (const std::string term : {"dumb", "no-such-terminal"}) {
+    TmuxSession::Options options = sized(80, 25);
+    options.term = term;
+    TmuxSession session(game(), options);
+    ASSERT_TRUE(session.waitForText(titleLine2)) << term << session.screenText();
+    ASSERT_TRUE(session.waitFor([](const Rows& rows) { return rowOf(rows, ">").has_value(); }))
+        << term << session.screenText();
+    session.typeLine("y");
+    ASSERT_TRUE(session.waitForText(livingRoom)) << term << session.screenText();
+    session.typeLine("q");
+    EXPECT_EQ(session.waitForExit(), 0) << term;
+    // The terminal echoed the lines typed; the game did not write them again.
+    const Rows rows = session.capture();
+    EXPECT_EQ(countOf(rows, ">q"), 1u) << term << session.screenText();
+    EXPECT_TRUE(anyRowHolds(rows, farewell));
+    expectTerminalRestored(session);
+  }
+}
+
+}  // namespace
