@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "burst_analysis.h"
+#include "temporary_directory.h"
 #include "console/sound/square_wave.h"
 #include "console/sound/tone_stream.h"
 #include "tmux_session.h"
@@ -23,22 +24,6 @@ namespace {
 constexpr std::string_view advert = "WANTED: Someone to babysit four year old...$50....Want the job? (y/n)";
 constexpr double halfTickMs = 1000.0 / 18.2 / 2;
 constexpr double oneTickMs = 1000.0 / 18.2;
-
-class TemporaryDirectory {
- public:
-  TemporaryDirectory() {
-    std::string pattern = (fs::temp_directory_path() / "moonrattle-e2e-sound-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
-  }
-  ~TemporaryDirectory() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
 
 std::string readText(const fs::path& path) {
   std::ifstream in(path);
@@ -95,8 +80,8 @@ std::string fileDevice(const fs::path& raw) {
 }  // namespace
 
 TEST(SoundEndToEnd, TheAdvertClicksThroughTheSoundDeviceAndRunsTheSameWithout) {
-  TemporaryDirectory withSound;
-  TemporaryDirectory withoutSound;
+  TemporaryDirectory withSound("moonrattle-e2e-sound");
+  TemporaryDirectory withoutSound("moonrattle-e2e-sound");
   fs::path raw = withSound.path() / "speaker.raw";
   // Both openings at once: each takes about twenty seconds.
   auto heard = std::async(std::launch::async, [&] { return playOpening(withSound.path(), fileDevice(raw)); });

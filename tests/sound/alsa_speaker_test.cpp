@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "burst_analysis.h"
+#include "temporary_directory.h"
 #include "console/sound/alsa_library.h"
 #include "console/sound/alsa_output.h"
 #include "console/sound/speaker.h"
@@ -25,22 +26,6 @@ namespace {
 
 constexpr microseconds halfTick{27473};
 constexpr microseconds oneTick{54945};
-
-class TemporaryDirectory {
- public:
-  TemporaryDirectory() {
-    std::string pattern = (fs::temp_directory_path() / "moonrattle-sound-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
-  }
-  ~TemporaryDirectory() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
 
 // ALSA reads its configuration from this file while the object lives.
 class AlsaConfiguration {
