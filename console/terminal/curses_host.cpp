@@ -77,7 +77,7 @@ CursesHost::CursesHost() {
   nonl();
   intrflush(stdscr, FALSE);
   keypad(stdscr, TRUE);
-  idlok(stdscr, TRUE);  // the text window's scrolls go to the terminal as scrolls
+  idlok(stdscr, TRUE);  // curses may insert and delete the terminal's lines to move rows
   nodelay(stdscr, TRUE);  // the waiting is done by poll, on the terminal and the signal pipe
   set_escdelay(escapeDelayMs);
   stayOnNormalScreen();

@@ -71,8 +71,9 @@ bool CursesPainter::canPaintOnTop(const Screen& screen, const GridLayout& layout
 }
 
 // Scrolls the text window's region of stdscr as the Screen scrolled since the
-// last paint, so that curses sees the rows move rather than change and can
-// scroll the terminal. The rows that come in at the bottom are drawn afresh.
+// last paint, so that the rows that moved need no drawing; the rows that come
+// in at the bottom are drawn afresh. How the terminal is scrolled is curses'
+// choice at its update, made from the rows' contents.
 void CursesPainter::followScroll(const Screen& screen, const GridLayout& layout, RowFlags& stale) {
   const std::uint64_t scrolled = screen.scrolls - painted_->screen.scrolls;
   if (scrolled == 0) return;

@@ -6,8 +6,7 @@
 //
 // It remembers what it last drew, so a show rewrites only the rows that
 // changed; when the text window has scrolled since, it scrolls that region of
-// stdscr first, so that curses can scroll the terminal and send only the new
-// rows.
+// stdscr first, so that the rows that merely moved are not drawn again.
 
 #include <array>
 #include <optional>
