@@ -77,6 +77,7 @@ CursesHost::CursesHost() {
   nonl();
   intrflush(stdscr, FALSE);
   keypad(stdscr, TRUE);
+  idlok(stdscr, TRUE);  // curses may insert and delete the terminal's lines to move rows
   nodelay(stdscr, TRUE);  // the waiting is done by poll, on the terminal and the signal pipe
   set_escdelay(escapeDelayMs);
   stayOnNormalScreen();
@@ -170,7 +171,10 @@ void CursesHost::followTerminalSize() {
 }
 
 void CursesHost::redraw(bool repaintAll) {
-  if (repaintAll) clearok(curscr, TRUE);
+  if (repaintAll) {
+    clearok(curscr, TRUE);
+    painter_->forgetPainted();
+  }
   painter_->paint(lastScreen_);
   wnoutrefresh(stdscr);
   doupdate();

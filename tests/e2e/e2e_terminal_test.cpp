@@ -52,10 +52,16 @@ std::optional<std::size_t> rowOf(const Rows& rows, const std::string& text) {
   return std::nullopt;
 }
 
-// The question's prompt stands right below the advert.
+std::string stripped(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  return first == std::string::npos ? "" : trimmed(text.substr(first));
+}
+
+// The question's prompt stands right below the advert, wherever the grid sits.
 bool askingForTheJob(const Rows& rows) {
-  const auto row = rowOf(rows, advert);
-  return row && *row + 1 < rows.size() && trimmed(rows[*row + 1]) == ">";
+  for (std::size_t row = 0; row + 1 < rows.size(); ++row)
+    if (stripped(rows[row]) == advert) return stripped(rows[row + 1]) == ">";
+  return false;
 }
 
 // Keys cut the opening's pauses short until the advert types itself; they
@@ -281,6 +287,56 @@ TEST(TerminalLife, TheLastScreenStaysWithTheShellsOutputBelowIt) {
   EXPECT_EQ(rowOf(rows, advert), *decision - 2) << session.screenText();
   EXPECT_EQ(rowOf(rows, "game-over-0"), *decision + 1) << session.screenText();
   expectTerminalRestored(session);
+}
+
+// The command's echo is the last one on the screen, the answer holds `text`
+// and the next prompt stands below it: the turn has been shown in full.
+bool turnShown(const Rows& rows, const std::string& command, const std::string& text) {
+  std::optional<std::size_t> echo;
+  for (std::size_t row = 0; row < rows.size(); ++row) {
+    const std::string line = stripped(rows[row]);
+    if (line.size() > 1 && line[0] == '>') echo = row;
+  }
+  if (!echo || stripped(rows[*echo]) != ">" + command) return false;
+  for (std::size_t row = *echo + 1; row < rows.size(); ++row) {
+    if (!holds(rows[row], text)) continue;
+    for (std::size_t below = row + 1; below < rows.size(); ++below)
+      if (stripped(rows[below]) == ">") return true;
+  }
+  return false;
+}
+
+// Moving back and forth fills the text window with the same rows again and
+// again, and every turn scrolls it: what the terminal shows after many such
+// turns must be what a full redraw of the game's screen shows.
+TEST(TerminalLife, ManyScrollingTurnsLeaveTheScreenAsAFullRedrawDrawsIt) {
+  const std::pair<int, int> sizes[] = {{80, 25}, {100, 30}, {80, 24}};
+  const std::pair<std::string, std::string> round[] = {
+      {"N", "East Hall."}, {"L", "East Hall."}, {"S", "Living Room."}, {"L", "Living Room."}};
+  for (const auto& [width, height] : sizes) {
+    SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+    TmuxSession session(game(), sized(width, height));
+    ASSERT_NO_FATAL_FAILURE(takeTheJob(session));
+    for (int turn = 0; turn < 24; ++turn) {
+      const auto& [command, answer] = round[turn % 4];
+      session.typeLine(command);
+      ASSERT_TRUE(session.waitFor([&](const Rows& rows) { return turnShown(rows, command, answer); }, 10s))
+          << command << " on turn " << turn << "\n" << session.screenText();
+    }
+    const Rows played = session.capture();
+    // A resize redraws every row from the game's screen.
+    session.resize(width + 2, height + 2);
+    const std::string shiftedPrompt = std::string((width + 2 - 80) / 2, ' ') + ">";
+    ASSERT_TRUE(session.waitFor([&](const Rows& rows) {
+      return rows.size() == static_cast<std::size_t>(height + 2) && rowOf(rows, shiftedPrompt).has_value();
+    }, 5s)) << session.screenText();
+    session.resize(width, height);
+    EXPECT_TRUE(session.waitFor([&](const Rows& rows) { return rows == played; }, 5s))
+        << "played:\n" << [&] { std::string all; for (const auto& row : played) all += row + "\n"; return all; }()
+        << "redrawn:\n" << session.screenText();
+    session.typeLine("q");
+    EXPECT_EQ(session.waitForExit(), 0);
+  }
 }
 
 // A command's standard output and exit status, run by sh.
