@@ -232,6 +232,10 @@ class Babysitter {
     doorOpen_ = true;
   }
 
+  // The first look point comes before the first prompt: the first escapade
+  // may be announced right below the Living Room.
+  void sawTheFirstLook(const Rows& screen) { noteAnnouncements(screen); }
+
   // Looks until the next escapade is announced (or the parents come home).
   void lookUntilSomethingHappens() {
     for (int looks = 0; looks < 400 && !busy_ && !parentsHome_; ++looks) type("l");
@@ -282,6 +286,7 @@ TEST(EveningEndToEnd, AWholeEveningEndsWithTheParentsReturn) {
   ASSERT_TRUE(session.waitFor([](const Rows& rows) { return lastRowEqual(rows, ">").has_value(); }, 10s));
 
   Babysitter sitter(session);
+  sitter.sawTheFirstLook(session.capture());
   sitter.take(2, "spray can");
   sitter.take(3, "tricycle");
   sitter.take(7, "metal plate");
