@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <stdexcept>
+#include <utility>
 #include <string>
 
 #include "console/terminated.h"
@@ -64,6 +65,16 @@ ExtraKeyCodes findExtraKeys() {
   // The keypad's Enter in application mode, which entries such as tmux's
   // and screen's leave out.
   if (key_defined("\033OM") == 0) define_key("\033OM", KEY_ENTER);
+  // The editing keys as the common terminals send them, for a TERM whose
+  // entry names other sequences than the terminal really sends.
+  static constexpr std::pair<const char*, int> editingKeys[] = {
+      {"\033[1~", KEY_HOME}, {"\033[7~", KEY_HOME}, {"\033[H", KEY_HOME}, {"\033OH", KEY_HOME},
+      {"\033[4~", KEY_END},  {"\033[8~", KEY_END},  {"\033[F", KEY_END},  {"\033OF", KEY_END},
+      {"\033[2~", KEY_IC},   {"\033[3~", KEY_DC},   {"\033[D", KEY_LEFT}, {"\033OD", KEY_LEFT},
+      {"\033[C", KEY_RIGHT}, {"\033OC", KEY_RIGHT},
+  };
+  for (const auto& [sequence, code] : editingKeys)
+    if (key_defined(sequence) == 0) define_key(sequence, code);
   return codes;
 }
 
@@ -115,7 +126,9 @@ std::optional<Key> CursesHost::takeTypedKey() {
     const DecodedInput decoded =
         decodeInput({status == KEY_CODE_YES, static_cast<std::uint32_t>(typed)}, extraKeys_);
     switch (decoded.action) {
-      case InputAction::key: return decoded.key;
+      case InputAction::key:
+        if (decoded.key.kind == KeyKind::escape && skipUnknownSequence()) return Key::of(KeyKind::other);
+        return decoded.key;
       case InputAction::suspend: suspend(); break;
       case InputAction::resize:
         followTerminalSize();
@@ -123,6 +136,33 @@ std::optional<Key> CursesHost::takeTypedKey() {
         break;
     }
   }
+}
+
+// An escape sequence that curses does not know comes out as Esc followed by
+// the sequence's bytes, which would be typed into the line as text. A
+// terminal sends a sequence all at once, so a CSI or SS3 sequence already
+// waiting behind the Esc is read off and dropped with it; anything else is
+// put back.
+bool CursesHost::skipUnknownSequence() {
+  wint_t next = 0;
+  const int status = wget_wch(stdscr, &next);
+  if (status == ERR) return false;
+  if (status == KEY_CODE_YES) {
+    ungetch(static_cast<int>(next));
+    return false;
+  }
+  if (next != L'[' && next != L'O') {
+    unget_wch(static_cast<wchar_t>(next));
+    return false;
+  }
+  const bool csi = next == L'[';
+  constexpr int longestSequence = 32;
+  for (int read = 0; read < longestSequence; ++read) {
+    if (wget_wch(stdscr, &next) != OK) break;
+    if (!csi) break;                              // SS3: one byte after the O
+    if (next >= 0x40 && next <= 0x7E) break;      // a CSI sequence's final byte
+  }
+  return true;
 }
 
 void CursesHost::waitForInput(std::optional<Time> timeout) {

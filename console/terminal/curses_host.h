@@ -36,6 +36,7 @@ class CursesHost final : public Host {
 
  private:
   std::optional<Key> takeTypedKey();
+  bool skipUnknownSequence();
   void waitForInput(std::optional<Time> timeout);
   void handleSignals();
   void suspend();

@@ -170,6 +170,25 @@ TEST(TerminalLife, ASmallTerminalShowsTheSizeNoticeWhileTheGameGoesOn) {
   expectTerminalRestored(session);
 }
 
+// A TERM whose entry names other sequences than the terminal sends (xterm's
+// entry, in tmux): the common Home sequence still goes to the start of the
+// line, and a sequence no one knows is dropped whole instead of erasing the
+// line (its Esc) and typing the rest into it. Either fault turns the answer
+// "yn" into one that is asked again.
+TEST(TerminalLife, OtherTerminalsEditingKeysWorkAndUnknownSequencesAreDropped) {
+  TmuxSession::Options options = sized(80, 25);
+  options.term = "xterm-256color";
+  TmuxSession session(moonrattleBinary(), options);
+  reachTheQuestion(session);
+  session.sendText("xn");
+  session.sendText("\x1b[1~");  // Home as the linux console and tmux send it
+  session.sendText("y");
+  session.sendText("\x1b[99~");  // no terminal's key
+  session.sendKeys({"Enter"});
+  EXPECT_TRUE(session.waitForText(livingRoom, 10s)) << session.screenText();
+  EXPECT_FALSE(session.waitForText("DOST THOU", 100ms)) << session.screenText();
+}
+
 TEST(TerminalLife, CtrlZStopsTheGameWithASaneTerminalAndFgBringsItBackAsItWas) {
   TmuxSession::Options options = sized(80, 25, utf8Locale + "PS1='$ ' ");
   TmuxSession session("bash --norc --noprofile -i", options);
