@@ -1,5 +1,8 @@
 #include "console/sound/speaker.h"
 
+#include "console/sound/alsa_output.h"
+#include "console/sound/device_speaker.h"
+
 namespace {
 class SilentSpeaker final : public Speaker {
  public:
@@ -8,4 +11,6 @@ class SilentSpeaker final : public Speaker {
 };
 }  // namespace
 
-std::unique_ptr<Speaker> makeSpeaker() { return std::make_unique<SilentSpeaker>(); }
+std::unique_ptr<Speaker> makeSpeaker() { return std::make_unique<DeviceSpeaker>(&sound::openAlsaDefault); }
+
+std::unique_ptr<Speaker> makeSilentSpeaker() { return std::make_unique<SilentSpeaker>(); }

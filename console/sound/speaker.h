@@ -9,7 +9,8 @@
 class Speaker {
  public:
   virtual ~Speaker() = default;
-  // Sound `hertz` for `duration`, replacing whatever is sounding.
+  // Sound `hertz` for `duration`, replacing whatever is sounding. Returns at
+  // once: the sound device never holds up the game.
   virtual void play(int hertz, std::chrono::microseconds duration) = 0;
   virtual void stop() = 0;  // silence at once
 };
@@ -17,3 +18,6 @@ class Speaker {
 // The best speaker this machine has: the sound device if one can be opened
 // when the first tone sounds, silence otherwise.
 std::unique_ptr<Speaker> makeSpeaker();
+
+// A speaker that never sounds, for hosts that have no place for sound.
+std::unique_ptr<Speaker> makeSilentSpeaker();
