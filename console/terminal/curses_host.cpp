@@ -22,8 +22,8 @@ constexpr int hangupStatus = 128 + SIGHUP; // the terminal went away, by signal 
 // The game plays on the terminal's normal screen, not the alternate one, so
 // that its last screen is still there when the shell comes back. newterm has
 // already queued the switch to the alternate screen: let it go out, switch
-// straight back, and empty both strings (curses keeps no other copy of them)
-// so that neither endwin nor a return from Ctrl+Z switches again.
+// straight back, and empty both strings (tigetstr hands out the very text
+// curses sends) so that neither endwin nor a return from Ctrl+Z switches again.
 void stayOnNormalScreen() {
   char* enter = terminfoString("smcup");
   char* leave = terminfoString("rmcup");

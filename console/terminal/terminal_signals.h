@@ -11,6 +11,7 @@
 //                             arrives as a byte in raw mode)
 //   SIGCONT                   back from a stop: the screen needs drawing
 
+#include <array>
 #include <csignal>
 
 class TerminalSignals {
@@ -35,5 +36,5 @@ class TerminalSignals {
   void stopProcess();
 
  private:
-  struct sigaction previous_[7];
+  std::array<struct sigaction, 7> previous_{};  // one for each signal handled
 };

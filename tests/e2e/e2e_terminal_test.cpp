@@ -222,7 +222,11 @@ TEST(TerminalLife, CtrlZStopsTheGameWithASaneTerminalAndFgBringsItBackAsItWas) {
 
 TEST(TerminalLife, CtrlCDuringAPausePrintsBreakAndExitsWithZero) {
   TmuxSession session(game(), sized(80, 25));
-  ASSERT_TRUE(session.waitForText("A n d   n o w")) << session.screenText();
+  // Title line 1 at rest on row 6: the first pause has begun.
+  ASSERT_TRUE(session.waitFor([](const Rows& rows) {
+    return rows.size() > 6 && holds(rows[5], "A n d   n o w") && trimmed(rows[6]).empty();
+  })) << session.screenText();
+  std::this_thread::sleep_for(300ms);
   session.sendKeys({"C-c"});
   EXPECT_EQ(session.waitForExit(5s), 0);
   EXPECT_TRUE(anyRowHolds(session.capture(), "* B r e a k *")) << session.screenText();
@@ -230,9 +234,18 @@ TEST(TerminalLife, CtrlCDuringAPausePrintsBreakAndExitsWithZero) {
 }
 
 TEST(TerminalLife, SignalsFromOutsideRestoreTheTerminalAndEndWith128PlusTheSignal) {
-  for (int signal : {SIGTERM, SIGINT, SIGQUIT, SIGHUP}) {
+  struct Case {
+    int signal;
+    bool atTheQuestion;  // the game blocked on the keyboard; else in the title's glide
+  };
+  for (const Case& c : {Case{SIGTERM, true}, Case{SIGHUP, true}, Case{SIGINT, false}, Case{SIGQUIT, false}}) {
+    const int signal = c.signal;
     TmuxSession session(game(), sized(80, 25));
-    ASSERT_TRUE(session.waitForText("A n d   n o w")) << session.screenText();
+    if (c.atTheQuestion) {
+      reachTheQuestion(session);
+    } else {
+      ASSERT_TRUE(session.waitForText("A n d   n o w")) << session.screenText();
+    }
     const auto pid = session.programPid();
     ASSERT_TRUE(pid.has_value());
     kill(*pid, signal);
