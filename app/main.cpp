@@ -6,7 +6,7 @@
 // modes before the process exits with the status the ending chose.
 
 #include "console/console.h"
-#include "console/terminal/make_host.h"
+#include "hosts/terminal/make_host.h"
 #include "console/terminated.h"
 #include "interpreter/turn_loop.h"
 #include "state/game_state.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/terminal/cp437.h"
+#include "hosts/cp437/cp437.h"
 #include "fuzz/support/line_checks.h"
 
 namespace {

@@ -17,9 +17,9 @@
 #include <string_view>
 #include <vector>
 
-#include "console/terminal/cp437.h"
-#include "console/terminal/key_decoding.h"
-#include "console/terminal/line_keys.h"
+#include "hosts/cp437/cp437.h"
+#include "hosts/terminal/key_decoding.h"
+#include "hosts/terminal/line_keys.h"
 #include "fuzz/support/line_checks.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "console/console.h"
-#include "console/terminal/curses_painter.h"
+#include "hosts/terminal/curses_painter.h"
 #include "fuzz/support/key_queue_host.h"
 #include "interpreter/commands.h"
 #include "interpreter/turn_loop.h"

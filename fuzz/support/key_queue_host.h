@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "console/host.h"
-#include "console/scripted_host.h"  // ScriptExhausted
+#include "tests/support/scripted_host.h"  // ScriptExhausted
 
 class KeyQueueHost final : public Host {
  public:

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "console/console.h"
-#include "console/scripted_host.h"
+#include "tests/support/scripted_host.h"
 
 inline Time ticks(double count) { return Time{std::llround(count * 1e6 / 18.2)}; }
 

@@ -12,8 +12,8 @@
 
 #include "burst_analysis.h"
 #include "temporary_directory.h"
-#include "console/sound/square_wave.h"
-#include "console/sound/tone_stream.h"
+#include "hosts/sound/square_wave.h"
+#include "hosts/sound/tone_stream.h"
 #include "tmux_session.h"
 
 namespace fs = std::filesystem;

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "console/console.h"
-#include "console/scripted_host.h"
+#include "tests/support/scripted_host.h"
 #include "expected_lines.h"
 #include "state/game_state.h"
 

@@ -8,7 +8,7 @@
 #include <set>
 
 #include "console/console.h"
-#include "console/scripted_host.h"
+#include "tests/support/scripted_host.h"
 #include "console/terminated.h"
 #include "evening_fixture.h"
 #include "recording_host.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "console/host.h"
-#include "console/scripted_host.h"
+#include "tests/support/scripted_host.h"
 
 class RecordingHost final : public Host {
  public:

@@ -7,7 +7,7 @@
 #include <memory>
 #include <set>
 
-#include "console/scripted_host.h"
+#include "tests/support/scripted_host.h"
 #include "console/terminated.h"
 #include "evening_fixture.h"
 #include "interpreter/turn_loop.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "console/console.h"
-#include "console/scripted_host.h"
+#include "tests/support/scripted_host.h"
 #include "console/terminated.h"
 #include "interpreter/commands.h"
 #include "interpreter/turn_loop.h"

@@ -13,11 +13,11 @@
 
 #include "burst_analysis.h"
 #include "temporary_directory.h"
-#include "console/sound/alsa_library.h"
-#include "console/sound/alsa_output.h"
-#include "console/sound/speaker.h"
-#include "console/sound/square_wave.h"
-#include "console/sound/tone_stream.h"
+#include "hosts/sound/alsa_library.h"
+#include "hosts/sound/alsa_output.h"
+#include "hosts/sound/speaker.h"
+#include "hosts/sound/square_wave.h"
+#include "hosts/sound/tone_stream.h"
 
 using namespace std::chrono;
 namespace fs = std::filesystem;

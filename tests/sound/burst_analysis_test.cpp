@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "console/sound/square_wave.h"
+#include "hosts/sound/square_wave.h"
 
 using namespace sound;
 using std::chrono::microseconds;

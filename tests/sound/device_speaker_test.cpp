@@ -1,4 +1,4 @@
-#include "console/sound/device_speaker.h"
+#include "hosts/sound/device_speaker.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>

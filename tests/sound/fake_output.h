@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "console/sound/pcm_output.h"
+#include "hosts/sound/pcm_output.h"
 
 struct FakeDevice {
   enum class Behaviour { takesAll, takesNothing, failsAtOnce, slow };

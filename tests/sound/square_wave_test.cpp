@@ -1,4 +1,4 @@
-#include "console/sound/square_wave.h"
+#include "hosts/sound/square_wave.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "console/sound/stream_clock.h"
+#include "hosts/sound/stream_clock.h"
 
 #include <gtest/gtest.h>
 

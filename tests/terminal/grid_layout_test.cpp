@@ -1,4 +1,4 @@
-#include "console/terminal/grid_layout.h"
+#include "hosts/terminal/grid_layout.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "console/terminal/make_host.h"
+#include "hosts/terminal/make_host.h"
 #include "console/terminated.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "console/terminal/key_decoding.h"
+#include "hosts/terminal/key_decoding.h"
 
 #include <curses.h>
 #include <gtest/gtest.h>

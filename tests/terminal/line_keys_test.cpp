@@ -1,4 +1,4 @@
-#include "console/terminal/line_keys.h"
+#include "hosts/terminal/line_keys.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "console/terminal/plain_transcript.h"
+#include "hosts/terminal/plain_transcript.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "console/terminal/cp437.h"
+#include "hosts/cp437/cp437.h"
 
 namespace {
 

@@ -1,0 +1,64 @@
+#include "hosts/terminal/grid_layout.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "console/screen.h"
+
+GridLayout layOut(int terminalRows, int terminalColumns, int screenWidth) {
+  if (terminalRows < neededRows || terminalColumns < neededColumns || screenWidth <= 0) return {};
+  const int rows = std::min(terminalRows, Screen::rows);
+  return {
+      .fits = true,
+      .top = (terminalRows - rows) / 2,
+      .left = (terminalColumns - neededColumns) / 2,
+      .rows = rows,
+      .cellWidth = std::max(1, neededColumns / screenWidth),
+  };
+}
+
+namespace {
+
+// Joins the words of a size so that wrapping never splits "80 x 24".
+constexpr char glue = '\x01';
+
+std::string sizeText(int columns, int rows) {
+  return std::to_string(columns) + glue + 'x' + glue + std::to_string(rows);
+}
+
+std::vector<std::string> wrapWords(const std::vector<std::string>& sentences, int width) {
+  std::vector<std::string> lines;
+  for (const std::string& sentence : sentences) {
+    std::istringstream words(sentence);
+    std::string word;
+    std::string line;
+    while (words >> word) {
+      if (static_cast<int>(word.size()) > width) word.resize(width);
+      if (!line.empty() && static_cast<int>(line.size() + 1 + word.size()) > width) {
+        lines.push_back(line);
+        line.clear();
+      }
+      line += (line.empty() ? "" : " ") + word;
+    }
+    if (!line.empty()) lines.push_back(line);
+  }
+  for (auto& line : lines) std::replace(line.begin(), line.end(), glue, ' ');
+  return lines;
+}
+
+}  // namespace
+
+std::vector<std::string> sizeNotice(int terminalRows, int terminalColumns) {
+  if (terminalRows <= 0 || terminalColumns <= 0) return {};
+  const std::string needed = sizeText(neededColumns, neededRows);
+  const std::string size = sizeText(terminalColumns, terminalRows);
+  // The full wording where it fits, a terse one in a very small terminal.
+  std::vector<std::string> lines = wrapWords(
+      {"Moonrattle needs a terminal of at least " + needed + ".", "This one is " + size + ".",
+       "Please make it larger."},
+      terminalColumns);
+  if (static_cast<int>(lines.size()) > terminalRows)
+    lines = wrapWords({"Need " + needed + ", have " + size}, terminalColumns);
+  if (static_cast<int>(lines.size()) > terminalRows) lines.resize(terminalRows);
+  return lines;
+}

@@ -1,0 +1,39 @@
+#include "hosts/terminal/make_host.h"
+
+#include <unistd.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <iostream>
+#include <stdexcept>
+#include <string_view>
+
+#include "hosts/terminal/curses_host.h"
+#include "hosts/terminal/host_environment.h"
+#include "hosts/terminal/plain_stream_host.h"
+#include "hosts/terminal/terminfo.h"
+
+namespace {
+
+// A terminal curses can drive: both ends are one, and terminfo knows its TERM.
+bool terminalUsable() {
+  if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) return false;
+  const char* term = std::getenv("TERM");
+  if (term == nullptr || std::string_view(term).empty() || std::string_view(term) == "dumb") return false;
+  return terminfoKnows(term);
+}
+
+}  // namespace
+
+std::unique_ptr<Host> makeHost() {
+  std::setlocale(LC_ALL, "");
+  if (terminalUsable()) {
+    try {
+      return std::make_unique<CursesHost>();
+    } catch (const std::runtime_error&) {
+      // curses would not start after all: the game still plays, as lines.
+    }
+  }
+  const bool terminalEchoes = isatty(STDIN_FILENO) != 0 && isatty(STDOUT_FILENO) != 0;
+  return std::make_unique<PlainStreamHost>(std::cin, std::cout, localeIsUtf8(), terminalEchoes);
+}
