@@ -6,8 +6,8 @@
 // modes before the process exits with the status the ending chose.
 
 #include "console/console.h"
-#include "hosts/terminal/make_host.h"
 #include "console/terminated.h"
+#include "hosts/terminal/make_host.h"
 #include "interpreter/turn_loop.h"
 #include "state/game_state.h"
 

@@ -8,8 +8,8 @@
 // (The public operations below are the ones the game calls; their behaviour
 // is the PC's, described where each is implemented.)
 
-#include <deque>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,13 +31,13 @@ class Console {
 
   void setDisplayMode(DisplayMode mode);
   void setColour(int colour);
-  void moveCursor(int row);              // keeps the column
+  void moveCursor(int row);  // keeps the column
   void moveCursor(int row, int column);
   void printText(std::string_view text);
   void printLine(std::string_view text = {});
 
-  std::string readLine();                // 0..255 characters, as typed
-  std::string pollKey();                 // one key's text, or empty; never waits
+  std::string readLine();  // 0..255 characters, as typed
+  std::string pollKey();   // one key's text, or empty; never waits
   void discardKeys(int count);
   void pause(int seconds);
   void tone(int hertz, double ticks);

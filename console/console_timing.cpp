@@ -7,9 +7,7 @@
 
 namespace {
 
-Time ticksToTime(double ticks) {
-  return Time{std::llround(ticks * 1e6 / ticksPerSecond)};
-}
+Time ticksToTime(double ticks) { return Time{std::llround(ticks * 1e6 / ticksPerSecond)}; }
 
 }  // namespace
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 enum class KeyKind : std::uint8_t {
-  character,   // a printable character: byte holds its code page 437 code
+  character,  // a printable character: byte holds its code page 437 code
   enter,
   backspace,
   deleteKey,
@@ -13,14 +13,14 @@ enum class KeyKind : std::uint8_t {
   right,
   home,
   end,
-  ctrlLeft,    // start of the previous word
-  ctrlRight,   // start of the next word
-  ctrlEnd,     // erase from the cursor to the end of the line
-  escape,      // erase the whole line
-  insert,      // toggle overwrite / insert
+  ctrlLeft,   // start of the previous word
+  ctrlRight,  // start of the next word
+  ctrlEnd,    // erase from the cursor to the end of the line
+  escape,     // erase the whole line
+  insert,     // toggle overwrite / insert
   tab,
-  ctrlBreak,   // Ctrl+C: the player leaves
-  other,       // any key the editor does not know (function keys, ...)
+  ctrlBreak,  // Ctrl+C: the player leaves
+  other,      // any key the editor does not know (function keys, ...)
 };
 
 struct Key {

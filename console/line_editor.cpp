@@ -33,7 +33,9 @@ void eraseAt(LineState& line, int position) {
   if (position >= 0 && position < length(line)) line.text.erase(static_cast<std::size_t>(position), 1);
 }
 
-bool isSpace(const LineState& line, int position) { return line.text[static_cast<std::size_t>(position)] == ' '; }
+bool isSpace(const LineState& line, int position) {
+  return line.text[static_cast<std::size_t>(position)] == ' ';
+}
 
 int previousWordStart(const LineState& line) {
   int position = line.cursor;
@@ -82,9 +84,7 @@ EditStep editLine(LineState line, Key key) {
     case KeyKind::character:
       outcome = key.byte < firstPrintable ? EditOutcome::ignored : typeBytes(line, key.byte, 1);
       break;
-    case KeyKind::tab:
-      outcome = typeBytes(line, ' ', tabStop - line.cursor % tabStop);
-      break;
+    case KeyKind::tab: outcome = typeBytes(line, ' ', tabStop - line.cursor % tabStop); break;
     case KeyKind::backspace:
       // At the start of the line there is nothing before the cursor: the
       // character under it goes instead.

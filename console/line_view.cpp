@@ -40,4 +40,6 @@ void LineView::followScrolls(std::uint64_t scrolled) {
   }
 }
 
-CellPlace LineView::placeOf(std::size_t index) const { return index < places_.size() ? places_[index] : next_; }
+CellPlace LineView::placeOf(std::size_t index) const {
+  return index < places_.size() ? places_[index] : next_;
+}

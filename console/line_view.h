@@ -31,6 +31,6 @@ class LineView {
 
   Host& host_;
   std::vector<CellPlace> places_;  // the cell of each character drawn so far
-  CellPlace next_;                // where the character after them goes (may be past the edge)
-  std::size_t shown_ = 0;      // characters the last redraw showed
+  CellPlace next_;                 // where the character after them goes (may be past the edge)
+  std::size_t shown_ = 0;          // characters the last redraw showed
 };

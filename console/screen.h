@@ -24,13 +24,13 @@ struct Screen {
   static constexpr int maxColumns = 80;
 
   DisplayMode mode = DisplayMode::text;
-  int width = 80;                  // 40 in fourColour, else 80
+  int width = 80;  // 40 in fourColour, else 80
   std::array<Cell, rows * maxColumns> cells{};
-  int cursorRow = 1;               // 1..25
-  int cursorColumn = 1;            // 1..width+1 (width+1: past the edge)
-  bool cursorVisible = false;      // shown while a line is being typed
-  bool insertState = false;        // the line editor is in its insert state
-  std::uint8_t background = 0;     // the whole screen's background (fourColour); black otherwise
+  int cursorRow = 1;            // 1..25
+  int cursorColumn = 1;         // 1..width+1 (width+1: past the edge)
+  bool cursorVisible = false;   // shown while a line is being typed
+  bool insertState = false;     // the line editor is in its insert state
+  std::uint8_t background = 0;  // the whole screen's background (fourColour); black otherwise
 
   // Counters that let a host follow text as it moves: rows scrolled off the
   // top of the text window, and display-mode switches (each clears the screen).

@@ -5,8 +5,8 @@
 #include "state/game_state.h"
 #include "story/pieces.h"
 
-inline constexpr int mischiefCount = 6;       // escapades the kid gets up to
-inline constexpr int parentsReturn = 7;       // the escapade that ends the evening
+inline constexpr int mischiefCount = 6;  // escapades the kid gets up to
+inline constexpr int parentsReturn = 7;  // the escapade that ends the evening
 
 struct KidScene {
   RoomId room;

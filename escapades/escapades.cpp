@@ -10,9 +10,7 @@ namespace {
 // The roll runs from 1 to 7; only this face starts the next escapade.
 constexpr int startingRoll = 5;
 
-int rollOneToSeven(Console& console) {
-  return static_cast<int>(std::floor(console.randomUnit() * 7.0)) + 1;
-}
+int rollOneToSeven(Console& console) { return static_cast<int>(std::floor(console.randomUnit() * 7.0)) + 1; }
 
 }  // namespace
 

@@ -71,10 +71,7 @@ const std::array<DropRemedy, 3> dropRemedies = {{
      {{"The lion, long since trained with food, peacefully takes the meat and lumbers"},
       {"back into the truck, which pulls away."},
       {mark, "Dumb catsy.", mark}}},
-    {"cigar",
-     attic,
-     6,
-     {{mark, "Why, thankee, ma'am!", mark}, {"The bum takes the cigar and walks out."}}},
+    {"cigar", attic, 6, {{mark, "Why, thankee, ma'am!", mark}, {"The bum takes the cigar and walks out."}}},
 }};
 
 }  // namespace

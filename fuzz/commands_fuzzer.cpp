@@ -27,7 +27,8 @@ double drawFor(std::uint8_t byte) {
 }
 
 [[noreturn]] void report(const std::string& broken, std::string_view line) {
-  std::fprintf(stderr, "broken after '%.*s': %s\n", static_cast<int>(line.size()), line.data(), broken.c_str());
+  std::fprintf(stderr, "broken after '%.*s': %s\n", static_cast<int>(line.size()), line.data(),
+               broken.c_str());
   std::abort();
 }
 

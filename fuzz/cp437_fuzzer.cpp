@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "hosts/cp437/cp437.h"
 #include "fuzz/support/line_checks.h"
+#include "hosts/cp437/cp437.h"
 
 namespace {
 
@@ -29,7 +29,8 @@ void checkDecoding(std::string_view utf8) {
   const std::u32string codes = codePointsOf(utf8);
   for (char32_t code : codes) {
     if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) failCheck("no code point", code);
-    if (codePointsOf(utf8Of(code)) != std::u32string(1, code)) failCheck("a code point does not round-trip", code);
+    if (codePointsOf(utf8Of(code)) != std::u32string(1, code))
+      failCheck("a code point does not round-trip", code);
   }
   if (encodeAll(codes).size() > utf8.size()) failCheck("decoding made text up", codes.size());
 }
@@ -41,7 +42,8 @@ void checkTyped(std::string_view utf8) {
   for (char c : bytes) {
     const auto byte = static_cast<std::uint8_t>(c);
     if (!isTypeable(byte)) failCheck("typing gave an untypeable byte", byte);
-    if (typed.find(unicodeOf(byte)) == std::u32string::npos) failCheck("typing gave a character not typed", byte);
+    if (typed.find(unicodeOf(byte)) == std::u32string::npos)
+      failCheck("typing gave a character not typed", byte);
   }
 }
 
@@ -58,7 +60,8 @@ void checkShown(std::string_view bytes) {
 
   for (char c : bytes) {
     const auto byte = static_cast<std::uint8_t>(c);
-    if (isTypeable(byte) && cp437FromUnicode(unicodeOf(byte)) != byte) failCheck("a glyph types another byte", byte);
+    if (isTypeable(byte) && cp437FromUnicode(unicodeOf(byte)) != byte)
+      failCheck("a glyph types another byte", byte);
   }
 }
 

@@ -20,9 +20,12 @@ std::vector<Key> decodeKeys(const std::uint8_t* data, std::size_t size) {
   std::vector<Key> keys;
   for (std::size_t i = 0; i < size; ++i) {
     std::uint8_t byte = data[i];
-    if (byte == 0 && i + 1 < size) keys.push_back(Key::character(data[++i]));
-    else if (byte >= 1 && byte <= 15) keys.push_back(Key::of(static_cast<KeyKind>(byte)));
-    else keys.push_back(Key::character(byte));
+    if (byte == 0 && i + 1 < size)
+      keys.push_back(Key::character(data[++i]));
+    else if (byte >= 1 && byte <= 15)
+      keys.push_back(Key::of(static_cast<KeyKind>(byte)));
+    else
+      keys.push_back(Key::character(byte));
   }
   return keys;
 }

@@ -17,17 +17,19 @@
 #include <string_view>
 #include <vector>
 
+#include "fuzz/support/line_checks.h"
 #include "hosts/cp437/cp437.h"
 #include "hosts/terminal/key_decoding.h"
 #include "hosts/terminal/line_keys.h"
-#include "fuzz/support/line_checks.h"
 
 namespace {
 
 // Codes of the kind the terminal host finds for the extra editing keys.
 constexpr int ownCodeBase = 0x3000;
 const ExtraKeyCodes extraKeys = {
-    {ownCodeBase, KeyKind::ctrlLeft}, {ownCodeBase + 1, KeyKind::ctrlRight}, {ownCodeBase + 2, KeyKind::ctrlEnd},
+    {ownCodeBase, KeyKind::ctrlLeft},
+    {ownCodeBase + 1, KeyKind::ctrlRight},
+    {ownCodeBase + 2, KeyKind::ctrlEnd},
     {KEY_MAX - 2, KeyKind::ctrlLeft},  // as kLFT5 gets from terminfo's extended names
 };
 
@@ -44,7 +46,8 @@ TerminalInput inputOf(const std::uint8_t* record) {
 void checkDecoded(TerminalInput input, const DecodedInput& decoded) {
   if (decoded.action != InputAction::key) return;
   const Key key = decoded.key;
-  if (static_cast<int>(key.kind) > static_cast<int>(KeyKind::other)) failCheck("a key of no kind", static_cast<int>(key.kind));
+  if (static_cast<int>(key.kind) > static_cast<int>(KeyKind::other))
+    failCheck("a key of no kind", static_cast<int>(key.kind));
   if (key.kind != KeyKind::character) return;
   if (input.isKeyCode) failCheck("a key code became a character", input.value);
   if (key.byte < 0x20 || key.byte == 0x7F) failCheck("a control byte as a character", key.byte);
@@ -66,8 +69,10 @@ std::vector<Key> decodeRecords(const std::uint8_t* data, std::size_t size) {
 // Every key of a plain-stream line is a Tab or a character the line holds.
 void checkLineKeys(const std::vector<Key>& keys, std::string_view line, bool utf8) {
   std::u32string typed;
-  if (utf8) typed = codePointsOf(line);
-  else for (char byte : line) typed += static_cast<char32_t>(static_cast<unsigned char>(byte));
+  if (utf8)
+    typed = codePointsOf(line);
+  else
+    for (char byte : line) typed += static_cast<char32_t>(static_cast<unsigned char>(byte));
   for (const Key& key : keys) {
     if (key.kind == KeyKind::tab) continue;
     if (key.kind != KeyKind::character) failCheck("a line gave an editing key", static_cast<int>(key.kind));

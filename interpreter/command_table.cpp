@@ -89,9 +89,7 @@ ResumePoint carryOut(const CommandEntry& entry, GameState& state, Console& conso
       Overloaded{
           [](std::monostate) -> std::optional<ResumePoint> { return std::nullopt; },
           [&](Handler handler) -> std::optional<ResumePoint> { return handler(state, console); },
-          [&](Move move) -> std::optional<ResumePoint> {
-            return movePlayer(state, console, move.direction);
-          },
+          [&](Move move) -> std::optional<ResumePoint> { return movePlayer(state, console, move.direction); },
           [&](Reply reply) -> std::optional<ResumePoint> {
             for (std::string_view line : reply.lines) console.printLine(line);
             return std::nullopt;

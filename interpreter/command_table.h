@@ -19,8 +19,8 @@ struct LineTest {
   enum class Kind { is, beginsWith };
   Kind kind;
   std::string_view text;
-  std::size_t minimumLength = 0;     // begins-with: the whole line at least this long
-  std::string_view alsoContains{};   // begins-with: this must occur anywhere in the line
+  std::size_t minimumLength = 0;    // begins-with: the whole line at least this long
+  std::string_view alsoContains{};  // begins-with: this must occur anywhere in the line
 
   bool holds(std::string_view line) const;
 };

@@ -12,7 +12,8 @@ constexpr int promptColour = 10;  // light green: the prompt and the line typed
 constexpr int textColour = 7;     // light grey: everything the game says
 
 constexpr std::array<std::string_view, 6> nonsenseReplies = {
-    "Aw, c'mon!", "Nice try.", "Do you expect that to work?", "Your kidding.", "Now really!", "Try typing HELP",
+    "Aw, c'mon!",    "Nice try.",   "Do you expect that to work?",
+    "Your kidding.", "Now really!", "Try typing HELP",
 };
 
 }  // namespace

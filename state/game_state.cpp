@@ -2,19 +2,19 @@
 
 // East, West, North, South, Up, Down.
 const ExitTable mapData = {{
-    {0, 0, 0, 0, 0, 0},     // (unused)
-    {2, 0, 0, 0, 0, 0},     // 1 Basement
-    {0, 1, 4, 0, 0, 0},     // 2 Living Room
-    {4, 0, 0, 0, 7, 0},     // 3 West Hall
-    {5, 3, 0, 2, 0, 0},     // 4 East Hall
-    {6, 4, 0, 0, 0, 0},     // 5 Kitchen
-    {0, 5, 0, 0, 0, 0},     // 6 Garage
-    {0, 0, 0, 0, 9, 3},     // 7 Stairway
-    {9, 0, 11, 0, 0, 0},    // 8 Kid's Bedroom
-    {10, 8, 0, 0, 0, 7},    // 9 Foyer
-    {0, 9, 0, 0, 12, 0},    // 10 Bathroom
-    {0, 0, 0, 8, 0, 0},     // 11 Yard
-    {0, 0, 0, 0, 0, 10},    // 12 Attic
+    {0, 0, 0, 0, 0, 0},   // (unused)
+    {2, 0, 0, 0, 0, 0},   // 1 Basement
+    {0, 1, 4, 0, 0, 0},   // 2 Living Room
+    {4, 0, 0, 0, 7, 0},   // 3 West Hall
+    {5, 3, 0, 2, 0, 0},   // 4 East Hall
+    {6, 4, 0, 0, 0, 0},   // 5 Kitchen
+    {0, 5, 0, 0, 0, 0},   // 6 Garage
+    {0, 0, 0, 0, 9, 3},   // 7 Stairway
+    {9, 0, 11, 0, 0, 0},  // 8 Kid's Bedroom
+    {10, 8, 0, 0, 0, 7},  // 9 Foyer
+    {0, 9, 0, 0, 12, 0},  // 10 Bathroom
+    {0, 0, 0, 8, 0, 0},   // 11 Yard
+    {0, 0, 0, 0, 0, 10},  // 12 Attic
 }};
 
 void setUpNumbers(GameState& state) {

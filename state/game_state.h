@@ -43,9 +43,9 @@ struct GameState {
   std::int16_t kidBusy = 0;        // 1 while escapade escapadeCount is unremedied
   std::int16_t escapadeCount = 0;  // escapades started; 7 is the parents' return
   ExitTable exits{};
-  std::array<std::string, roomCount + 1> roomObject;     // [1..12]; "" = nothing lies there
+  std::array<std::string, roomCount + 1> roomObject;      // [1..12]; "" = nothing lies there
   std::array<std::string, inventorySlots + 1> inventory;  // [1..10]; "" = free slot
-  std::array<std::string, roomCount + 1> doorLocked;     // [1..12]; "DOR" while locked
+  std::array<std::string, roomCount + 1> doorLocked;      // [1..12]; "DOR" while locked
   std::string commandLine;                                // the last line read, upper-cased
 };
 

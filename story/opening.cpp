@@ -24,8 +24,7 @@ constexpr TitleLine titleLines[] = {
     {"    The night his parents went out!", 23, 14},
 };
 
-constexpr std::string_view advert =
-    "WANTED: Someone to babysit four year old...$50....Want the job? (y/n)";
+constexpr std::string_view advert = "WANTED: Someone to babysit four year old...$50....Want the job? (y/n)";
 
 const Passage arrival = {
     {"Type HELP anytime if you need it!!"},

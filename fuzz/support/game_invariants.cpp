@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 7> objectNames = {
-    "spray can", "key", "metal plate", "wrench", "leg of lamb", "cigar", "tricycle"};
+constexpr std::array<std::string_view, 7> objectNames = {"spray can",   "key",   "metal plate", "wrench",
+                                                         "leg of lamb", "cigar", "tricycle"};
 
 // The tools that no remedy uses up: they stay in the game to the end.
 constexpr std::array<std::string_view, 3> lastingObjects = {"key", "wrench", "spray can"};
@@ -34,7 +34,9 @@ GameInvariants::GameInvariants(const GameState& start) : last_(start) {}
 
 std::optional<std::string> GameInvariants::check(const GameState& state) { return checkAll(state, false); }
 
-std::optional<std::string> GameInvariants::checkFinal(const GameState& state) { return checkAll(state, true); }
+std::optional<std::string> GameInvariants::checkFinal(const GameState& state) {
+  return checkAll(state, true);
+}
 
 std::optional<std::string> GameInvariants::checkAll(const GameState& state, bool ended) {
   std::optional<std::string> broken = checkPlaces(state);
@@ -47,7 +49,8 @@ std::optional<std::string> GameInvariants::checkAll(const GameState& state, bool
 std::optional<std::string> GameInvariants::checkPlaces(const GameState& state) const {
   for (int room = 1; room <= roomCount; ++room) {
     const std::string& lying = state.roomObject[room];
-    if (!lying.empty() && !isObjectName(lying)) return "room " + std::to_string(room) + " holds '" + lying + "'";
+    if (!lying.empty() && !isObjectName(lying))
+      return "room " + std::to_string(room) + " holds '" + lying + "'";
   }
   // Only the seven names, each in one place at most: so no more than seven
   // inventory slots are ever in use.
@@ -96,7 +99,8 @@ std::optional<std::string> GameInvariants::checkHouse(const GameState& state) co
   if (state.currentRoom < 1 || state.currentRoom > roomCount)
     return "currentRoom is " + std::to_string(state.currentRoom);
   if (state.exits != mapData) return "the exits changed";
-  if (state.blockedMessage != "You can't go that way.") return "blockedMessage changed to '" + state.blockedMessage + "'";
+  if (state.blockedMessage != "You can't go that way.")
+    return "blockedMessage changed to '" + state.blockedMessage + "'";
 
   for (int room = 0; room <= roomCount; ++room) {
     if (room == livingRoom) continue;

@@ -18,13 +18,15 @@ void failCheck(const char* what, long detail) {
 namespace {
 
 void checkLine(const LineState& line) {
-  if (line.text.size() > static_cast<std::size_t>(maxLineLength)) failCheck("line too long", line.text.size());
+  if (line.text.size() > static_cast<std::size_t>(maxLineLength))
+    failCheck("line too long", line.text.size());
   if (line.cursor < 0 || line.cursor > static_cast<int>(line.text.size()))
     failCheck("cursor outside the line", line.cursor);
 }
 
 void checkCursorInGrid(const Screen& screen) {
-  if (screen.cursorRow < 1 || screen.cursorRow > Screen::rows) failCheck("cursor row outside the grid", screen.cursorRow);
+  if (screen.cursorRow < 1 || screen.cursorRow > Screen::rows)
+    failCheck("cursor row outside the grid", screen.cursorRow);
   if (screen.cursorColumn < 1 || screen.cursorColumn > screen.width + 1)
     failCheck("cursor column outside the grid", screen.cursorColumn);
 }
@@ -39,7 +41,8 @@ void checkEditor(const std::vector<Key>& keys) {
     // (A refused Right still ends the insert state, as every Right does.)
     const bool kept = step.line.text == line.text && step.line.cursor == line.cursor;
     if (step.outcome == EditOutcome::refused && !kept) failCheck("a refused key changed the line", 0);
-    if (step.outcome == EditOutcome::ignored && !(step.line == line)) failCheck("an ignored key changed the line", 0);
+    if (step.outcome == EditOutcome::ignored && !(step.line == line))
+      failCheck("an ignored key changed the line", 0);
     line = step.outcome == EditOutcome::finished ? LineState{} : step.line;
   }
 }
@@ -57,9 +60,11 @@ void checkReadLines(DisplayMode mode, int row, int column, const std::vector<Key
   try {
     for (;;) {
       std::string line = console.readLine();
-      if (line.size() > static_cast<std::size_t>(maxLineLength)) failCheck("readLine returned too much", line.size());
+      if (line.size() > static_cast<std::size_t>(maxLineLength))
+        failCheck("readLine returned too much", line.size());
       checkCursorInGrid(console.screen());
-      if (console.screen().cursorColumn != 1) failCheck("Enter left the cursor off column 1", console.screen().cursorColumn);
+      if (console.screen().cursorColumn != 1)
+        failCheck("Enter left the cursor off column 1", console.screen().cursorColumn);
     }
   } catch (const ScriptExhausted&) {
     // Every key typed.

@@ -8,7 +8,7 @@
 
 namespace alsa {
 
-struct Pcm;  // snd_pcm_t: opaque
+struct Pcm;                     // snd_pcm_t: opaque
 using UFrames = unsigned long;  // snd_pcm_uframes_t
 using SFrames = long;           // snd_pcm_sframes_t
 
@@ -18,13 +18,13 @@ inline constexpr int formatS16LittleEndian = 2;  // SND_PCM_FORMAT_S16_LE
 inline constexpr int formatS16BigEndian = 3;     // SND_PCM_FORMAT_S16_BE
 inline constexpr int accessInterleaved = 3;      // SND_PCM_ACCESS_RW_INTERLEAVED
 
-using ErrorHandler = void (*)(const char* file, int line, const char* function, int error,
-                              const char* format, ...);
+using ErrorHandler = void (*)(const char* file, int line, const char* function, int error, const char* format,
+                              ...);
 
 struct Library {
   int (*pcmOpen)(Pcm** pcm, const char* name, int stream, int mode);
-  int (*pcmSetParams)(Pcm* pcm, int format, int access, unsigned channels, unsigned rate,
-                      int softResample, unsigned latencyMicroseconds);
+  int (*pcmSetParams)(Pcm* pcm, int format, int access, unsigned channels, unsigned rate, int softResample,
+                      unsigned latencyMicroseconds);
   int (*pcmGetParams)(Pcm* pcm, UFrames* bufferSize, UFrames* periodSize);
   SFrames (*pcmWritei)(Pcm* pcm, const void* buffer, UFrames frames);
   int (*pcmRecover)(Pcm* pcm, int error, int silent);

@@ -54,8 +54,8 @@ std::unique_ptr<PcmOutput> openAlsaDefault() {
   if (alsa->pcmOpen(&pcm, "default", alsa::streamPlayback, alsa::openNonBlocking) < 0) return nullptr;
   alsa::UFrames bufferSize = 0;
   alsa::UFrames periodSize = 0;
-  if (alsa->pcmSetParams(pcm, nativeS16, alsa::accessInterleaved, 1, sampleRate, 1,
-                         latencyMicroseconds) < 0 ||
+  if (alsa->pcmSetParams(pcm, nativeS16, alsa::accessInterleaved, 1, sampleRate, 1, latencyMicroseconds) <
+          0 ||
       alsa->pcmGetParams(pcm, &bufferSize, &periodSize) < 0 || bufferSize == 0) {
     alsa->pcmClose(pcm);
     return nullptr;

@@ -70,8 +70,7 @@ void DeviceSpeaker::run() {
   std::unique_lock lock(mutex_);
   if (output) {
     sound::ToneStream stream(*output);
-    while (!quitting_ && serve(stream, lock)) {
-    }
+    while (!quitting_ && serve(stream, lock)) {}
   }
   gaveUp_ = true;
   requests_.clear();

@@ -36,8 +36,7 @@ std::int64_t owedAfter(const WaveState& state, std::chrono::microseconds duratio
 
 std::size_t toneLength(const WaveState& state, std::chrono::microseconds duration) {
   if (duration.count() <= 0) return 0;
-  return static_cast<std::size_t>((state.owedSampleMicros + duration.count() * sampleRate) /
-                                  microsPerSecond);
+  return static_cast<std::size_t>((state.owedSampleMicros + duration.count() * sampleRate) / microsPerSecond);
 }
 
 Rendered renderSamples(const WaveState& before, int hertz, std::size_t count) {

@@ -25,8 +25,8 @@ struct WaveState {
   // Sample time owed by earlier tones: microseconds × sampleRate not yet
   // worth a whole sample, below 1'000'000.
   std::int64_t owedSampleMicros = 0;
-  bool silent = true;        // nothing sounds: the next tone fades in
-  std::int16_t level = 0;    // the last sample written
+  bool silent = true;      // nothing sounds: the next tone fades in
+  std::int16_t level = 0;  // the last sample written
 };
 
 struct Rendered {

@@ -16,7 +16,10 @@ using SteadyTime = std::chrono::steady_clock::time_point;
 class StreamClock {
  public:
   // A new stream: nothing handed over, nothing heard.
-  void restart() { written_ = 0; started_ = false; }
+  void restart() {
+    written_ = 0;
+    started_ = false;
+  }
 
   // `frames` more handed over at `now`. A stream that had run dry starts
   // again from here.
@@ -26,8 +29,8 @@ class StreamClock {
   void deviceFull(std::size_t bufferFrames, SteadyTime now);
 
   std::int64_t written() const { return written_; }
-  std::size_t buffered(SteadyTime now) const;  // handed over, not heard yet
-  std::int64_t frameAt(SteadyTime when) const;  // the frame heard then
+  std::size_t buffered(SteadyTime now) const;         // handed over, not heard yet
+  std::int64_t frameAt(SteadyTime when) const;        // the frame heard then
   SteadyTime whenBuffered(std::size_t frames) const;  // when only `frames` are left
 
  private:

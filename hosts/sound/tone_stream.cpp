@@ -55,7 +55,8 @@ bool ToneStream::start(const ToneRequest& request, SteadyTime now) {
 void ToneStream::cutSoundingTone(const ToneRequest& next) {
   if (stage_ != Stage::tone) return;
   std::int64_t firstPending = clock_.written();
-  std::int64_t due = std::max(firstPending, clock_.frameAt(next.asked) + static_cast<std::int64_t>(cushion()));
+  std::int64_t due =
+      std::max(firstPending, clock_.frameAt(next.asked) + static_cast<std::int64_t>(cushion()));
   std::int64_t toneEnd = toneFirstFrame_ + static_cast<std::int64_t>(tone_.samples.size());
   if (due >= toneEnd) return;
   std::int64_t cutAt = std::max(due, toneFirstFrame_);
@@ -71,8 +72,7 @@ bool ToneStream::feed(SteadyTime now) {
   if (!flush(now)) return false;
   if (pendingFrames() > 0) return true;
   switch (stage_) {
-    case Stage::idle:
-      break;
+    case Stage::idle: break;
     case Stage::tone:
     case Stage::lingering:
       if (clock_.buffered(now) <= lingerPoint()) {

@@ -62,8 +62,8 @@ class ToneStream {
   StreamClock clock_;
   WaveState wave_;
   Stage stage_ = Stage::idle;
-  std::vector<std::int16_t> pending_;  // decided, not yet taken by the device
-  std::size_t sent_ = 0;               // of pending_
+  std::vector<std::int16_t> pending_;       // decided, not yet taken by the device
+  std::size_t sent_ = 0;                    // of pending_
   std::optional<SteadyTime> stalledSince_;  // the device has taken nothing since
   SteadyTime retryAt_{};
 

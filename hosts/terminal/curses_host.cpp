@@ -6,8 +6,8 @@
 #include <unistd.h>
 
 #include <stdexcept>
-#include <utility>
 #include <string>
+#include <utility>
 
 #include "console/terminated.h"
 #include "hosts/terminal/host_environment.h"
@@ -15,9 +15,9 @@
 
 namespace {
 
-constexpr int escapeDelayMs = 25;          // a lone Esc is told from a sequence this fast
-constexpr auto glideStep = Time(54945);    // one clock tick, 1/18.2 s
-constexpr int hangupStatus = 128 + SIGHUP; // the terminal went away, by signal or end of input
+constexpr int escapeDelayMs = 25;           // a lone Esc is told from a sequence this fast
+constexpr auto glideStep = Time(54945);     // one clock tick, 1/18.2 s
+constexpr int hangupStatus = 128 + SIGHUP;  // the terminal went away, by signal or end of input
 
 // The game plays on the terminal's normal screen, not the alternate one, so
 // that its last screen is still there when the shell comes back. newterm has
@@ -88,7 +88,7 @@ CursesHost::CursesHost() {
   nonl();
   intrflush(stdscr, FALSE);
   keypad(stdscr, TRUE);
-  idlok(stdscr, TRUE);  // curses may insert and delete the terminal's lines to move rows
+  idlok(stdscr, TRUE);    // curses may insert and delete the terminal's lines to move rows
   nodelay(stdscr, TRUE);  // the waiting is done by poll, on the terminal and the signal pipe
   set_escdelay(escapeDelayMs);
   stayOnNormalScreen();
@@ -104,9 +104,7 @@ CursesHost::~CursesHost() {
   delscreen(curses_);
 }
 
-Time CursesHost::now() {
-  return std::chrono::duration_cast<Time>(std::chrono::steady_clock::now() - start_);
-}
+Time CursesHost::now() { return std::chrono::duration_cast<Time>(std::chrono::steady_clock::now() - start_); }
 
 std::optional<Key> CursesHost::waitKey(std::optional<Time> deadline) {
   while (true) {
@@ -159,8 +157,8 @@ bool CursesHost::skipUnknownSequence() {
   constexpr int longestSequence = 32;
   for (int read = 0; read < longestSequence; ++read) {
     if (wget_wch(stdscr, &next) != OK) break;
-    if (!csi) break;                              // SS3: one byte after the O
-    if (next >= 0x40 && next <= 0x7E) break;      // a CSI sequence's final byte
+    if (!csi) break;                          // SS3: one byte after the O
+    if (next >= 0x40 && next <= 0x7E) break;  // a CSI sequence's final byte
   }
   return true;
 }
@@ -228,8 +226,8 @@ void CursesHost::show(const Screen& screen) {
 void CursesHost::showStep(const Screen& screen) {
   // The opening's title lines climb a row at a time with no wait of their
   // own; linger a tick on each row they reach so that the climb can be seen.
-  const bool climbing = screen.mode == DisplayMode::fourColour && lastStepRow_ != 0 &&
-                        screen.cursorRow < lastStepRow_;
+  const bool climbing =
+      screen.mode == DisplayMode::fourColour && lastStepRow_ != 0 && screen.cursorRow < lastStepRow_;
   lastStepRow_ = screen.cursorRow;
   if (!climbing) return;
   show(screen);

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "hosts/cp437/cp437.h"
 #include "console/text_screen.h"
+#include "hosts/cp437/cp437.h"
 
 namespace {
 

@@ -53,6 +53,6 @@ class CursesPainter {
   bool unicode_;
   int colours_;  // the terminal's colours: 0 (none), 8, 16 or more
   int lastUsedRow_ = -1;
-  std::optional<Painted> painted_;   // what stdscr holds, when it holds a grid
+  std::optional<Painted> painted_;     // what stdscr holds, when it holds a grid
   std::array<Look, 16 * 16> looks_{};  // by PC foreground and background
 };

@@ -53,10 +53,9 @@ std::vector<std::string> sizeNotice(int terminalRows, int terminalColumns) {
   const std::string needed = sizeText(neededColumns, neededRows);
   const std::string size = sizeText(terminalColumns, terminalRows);
   // The full wording where it fits, a terse one in a very small terminal.
-  std::vector<std::string> lines = wrapWords(
-      {"Moonrattle needs a terminal of at least " + needed + ".", "This one is " + size + ".",
-       "Please make it larger."},
-      terminalColumns);
+  std::vector<std::string> lines = wrapWords({"Moonrattle needs a terminal of at least " + needed + ".",
+                                              "This one is " + size + ".", "Please make it larger."},
+                                             terminalColumns);
   if (static_cast<int>(lines.size()) > terminalRows)
     lines = wrapWords({"Need " + needed + ", have " + size}, terminalColumns);
   if (static_cast<int>(lines.size()) > terminalRows) lines.resize(terminalRows);

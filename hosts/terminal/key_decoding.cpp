@@ -18,8 +18,7 @@ DecodedInput decodeKeyCode(int code, const ExtraKeyCodes& extra) {
       return keyOf(KeyKind::home);
     case KEY_END:
     case KEY_C1:
-    case KEY_SELECT:
-      return keyOf(KeyKind::end);
+    case KEY_SELECT: return keyOf(KeyKind::end);
     case KEY_DC: return keyOf(KeyKind::deleteKey);
     case KEY_IC: return keyOf(KeyKind::insert);
     case KEY_BACKSPACE: return keyOf(KeyKind::backspace);
@@ -36,12 +35,10 @@ DecodedInput decodeControl(std::uint32_t byte) {
   switch (byte) {
     case 0x03: return keyOf(KeyKind::ctrlBreak);
     case 0x08:
-    case 0x7F:
-      return keyOf(KeyKind::backspace);
+    case 0x7F: return keyOf(KeyKind::backspace);
     case 0x09: return keyOf(KeyKind::tab);
     case 0x0A:
-    case 0x0D:
-      return keyOf(KeyKind::enter);
+    case 0x0D: return keyOf(KeyKind::enter);
     case 0x1A: return {InputAction::suspend, {}};
     case 0x1B: return keyOf(KeyKind::escape);
     default: return keyOf(KeyKind::other);

@@ -4,10 +4,10 @@
 #include <thread>
 
 #include "console/line_editor.h"
+#include "console/terminated.h"
 #include "hosts/cp437/cp437.h"
 #include "hosts/terminal/host_environment.h"
 #include "hosts/terminal/line_keys.h"
-#include "console/terminated.h"
 
 PlainStreamHost::PlainStreamHost(std::istream& in, std::ostream& out, bool utf8, bool terminalEchoes)
     : in_(in),

@@ -58,8 +58,7 @@ void PlainTranscript::emitLine(std::int64_t line, const std::string& text, std::
   if (pendingLine_ == line) {
     // The prompt's row: what was written of it stays, the rest follows.
     const bool continues = text.starts_with(pendingPrefix_);
-    out += continues ? encode_(std::string_view(text).substr(pendingPrefix_.size()))
-                     : "\n" + encode_(text);
+    out += continues ? encode_(std::string_view(text).substr(pendingPrefix_.size())) : "\n" + encode_(text);
     out += '\n';
     pendingLine_.reset();
     return;

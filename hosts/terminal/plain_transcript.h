@@ -47,11 +47,11 @@ class PlainTranscript {
 
   Encoder encode_;
   bool started_ = false;
-  std::uint64_t page_ = 0;          // Screen.clears of the page being told
-  std::int64_t nextLine_ = 1;       // first absolute line not yet told
-  bool pageHasText_ = false;        // leading blank rows of a page are skipped
-  bool anyText_ = false;            // pages after the first get a blank line first
-  int blankRun_ = 0;                // blank rows seen, told only if text follows
+  std::uint64_t page_ = 0;                   // Screen.clears of the page being told
+  std::int64_t nextLine_ = 1;                // first absolute line not yet told
+  bool pageHasText_ = false;                 // leading blank rows of a page are skipped
+  bool anyText_ = false;                     // pages after the first get a blank line first
+  int blankRun_ = 0;                         // blank rows seen, told only if text follows
   std::optional<std::int64_t> pendingLine_;  // the prompt's line, written in part
   std::string pendingPrefix_;
 };

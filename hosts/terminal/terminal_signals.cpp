@@ -64,8 +64,7 @@ int TerminalSignals::wakeFd() const { return wakePipe[0]; }
 
 TerminalSignals::Events TerminalSignals::take() {
   char drain[64];
-  while (read(wakePipe[0], drain, sizeof drain) > 0) {
-  }
+  while (read(wakePipe[0], drain, sizeof drain) > 0) {}
   Events events{stopSignal, resized != 0, suspendAsked != 0, continued != 0};
   resized = 0;
   suspendAsked = 0;

@@ -27,11 +27,11 @@ inline std::vector<Key> keys(std::string_view script) {
     KeyKind kind;
   };
   static constexpr Named named[] = {
-      {"Enter", KeyKind::enter},       {"BS", KeyKind::backspace},      {"Del", KeyKind::deleteKey},
-      {"Left", KeyKind::left},         {"Right", KeyKind::right},       {"Home", KeyKind::home},
-      {"End", KeyKind::end},           {"CtrlLeft", KeyKind::ctrlLeft}, {"CtrlRight", KeyKind::ctrlRight},
-      {"CtrlEnd", KeyKind::ctrlEnd},   {"Esc", KeyKind::escape},        {"Ins", KeyKind::insert},
-      {"Tab", KeyKind::tab},           {"Break", KeyKind::ctrlBreak},   {"Other", KeyKind::other},
+      {"Enter", KeyKind::enter},     {"BS", KeyKind::backspace},      {"Del", KeyKind::deleteKey},
+      {"Left", KeyKind::left},       {"Right", KeyKind::right},       {"Home", KeyKind::home},
+      {"End", KeyKind::end},         {"CtrlLeft", KeyKind::ctrlLeft}, {"CtrlRight", KeyKind::ctrlRight},
+      {"CtrlEnd", KeyKind::ctrlEnd}, {"Esc", KeyKind::escape},        {"Ins", KeyKind::insert},
+      {"Tab", KeyKind::tab},         {"Break", KeyKind::ctrlBreak},   {"Other", KeyKind::other},
   };
   std::vector<Key> result;
   for (std::size_t at = 0; at < script.size();) {

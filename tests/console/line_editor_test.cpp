@@ -72,8 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"ctrl+left to this word's start", "one two{Left}{CtrlLeft}", "one two", 4, false},
         EditCase{"ctrl+left over spaces", "one two  three{CtrlLeft}{CtrlLeft}", "one two  three", 4, false},
         EditCase{"ctrl+left at the first word", "one two{CtrlLeft}{CtrlLeft}{CtrlLeft}", "one two", 0, false},
-        EditCase{"ctrl+right to the next word", "one two  three{Home}{CtrlRight}{CtrlRight}", "one two  three", 9,
-                 false},
+        EditCase{"ctrl+right to the next word", "one two  three{Home}{CtrlRight}{CtrlRight}",
+                 "one two  three", 9, false},
         EditCase{"ctrl+right past the last word", "one two{Home}{CtrlRight}{CtrlRight}", "one two", 7, false},
         EditCase{"ctrl+right from leading spaces", "  ab{Home}{CtrlRight}", "  ab", 2, false},
         EditCase{"ctrl+end cuts the rest", "abcdef{Home}{Right}{Right}{CtrlEnd}", "ab", 2, false},
@@ -85,11 +85,15 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"tab overwrites in overwrite state", "abcdefghij{Home}{Tab}", "        ij", 8, false},
         EditCase{"tab pushes in insert state", "abc{Home}{Ins}{Tab}", "        abc", 8, true},
         EditCase{"unknown keys are ignored", "a{Other}b", "ab", 2, false},
-        EditCase{"control bytes are ignored", "a\x07\x1b" "b", "ab", 2, false},
+        EditCase{"control bytes are ignored",
+                 "a\x07\x1b"
+                 "b",
+                 "ab", 2, false},
         EditCase{"code page 437 bytes are characters", "\xb3\xc4", "\xb3\xc4", 2, false}));
 
 TEST(LineModes, EveryMoveAndCutReturnsToOverwrite) {
-  for (const char* key : {"{Left}", "{Right}", "{Home}", "{End}", "{CtrlLeft}", "{CtrlRight}", "{CtrlEnd}", "{Esc}"}) {
+  for (const char* key :
+       {"{Left}", "{Right}", "{Home}", "{End}", "{CtrlLeft}", "{CtrlRight}", "{CtrlEnd}", "{Esc}"}) {
     const Typed typed = edit(std::string("ab{Left}{Ins}") + key);
     EXPECT_FALSE(typed.line.insert) << key;
   }
@@ -154,7 +158,8 @@ TEST(LineInvariants, HoldForAnyKeyStream) {
     KeyKind kind = step % 10 != 0 ? KeyKind::character : static_cast<KeyKind>(kindOf(generator));
     const bool wipes = kind == KeyKind::escape || kind == KeyKind::ctrlEnd;
     if (wipes && step % 500 != 0) kind = KeyKind::tab;
-    const Key key{kind, kind == KeyKind::character ? static_cast<std::uint8_t>(byteOf(generator)) : std::uint8_t{0}};
+    const Key key{
+        kind, kind == KeyKind::character ? static_cast<std::uint8_t>(byteOf(generator)) : std::uint8_t{0}};
     line = editLine(std::move(line), key).line;
     ASSERT_GE(line.cursor, 0);
     ASSERT_LE(line.cursor, static_cast<int>(line.text.size()));

@@ -75,13 +75,12 @@ const std::string eighty = std::string(40, 'a') + std::string(40, 'b');
 
 INSTANTIATE_TEST_SUITE_P(
     AfterEdits, LineOnScreen,
-    ::testing::Values(
-        ScreenCase{"deletes close the gap", "abcdef{Home}{Del}{Del}{Del}{Enter}", ">def", ""},
-        ScreenCase{"backspaces", "abcdef{BS}{BS}{Enter}", ">abcd", ""},
-        ScreenCase{"esc", "abcdef{Esc}x{Enter}", ">x", ""},
-        ScreenCase{"ctrl+end", "abcdef{Home}{Right}{CtrlEnd}{Enter}", ">a", ""},
-        ScreenCase{"insert pushes", "world{Home}{Ins}hello {Enter}", ">hello world", ""},
-        ScreenCase{"a refused key changes nothing", "ab{Other}{Enter}", ">ab", ""}));
+    ::testing::Values(ScreenCase{"deletes close the gap", "abcdef{Home}{Del}{Del}{Del}{Enter}", ">def", ""},
+                      ScreenCase{"backspaces", "abcdef{BS}{BS}{Enter}", ">abcd", ""},
+                      ScreenCase{"esc", "abcdef{Esc}x{Enter}", ">x", ""},
+                      ScreenCase{"ctrl+end", "abcdef{Home}{Right}{CtrlEnd}{Enter}", ">a", ""},
+                      ScreenCase{"insert pushes", "world{Home}{Ins}hello {Enter}", ">hello world", ""},
+                      ScreenCase{"a refused key changes nothing", "ab{Other}{Enter}", ">ab", ""}));
 
 TEST(LineOnScreen, WrapsAcrossRowsLikePrintedText) {
   ScriptedConsole machine;

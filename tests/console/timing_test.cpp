@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -34,7 +34,7 @@ TEST(Ticks, PausesAreWholeTicksOnTheClock) {
 
 struct PauseCase {
   const char* what;
-  std::vector<char> waiting;     // keys in the buffer when the pause begins
+  std::vector<char> waiting;      // keys in the buffer when the pause begins
   std::optional<double> pressAt;  // a key ('k') pressed at this tick
   double endsAtTick;
   std::vector<std::string> bufferAfter;
@@ -145,7 +145,7 @@ TEST(Tones, TheAdvertsClicksTakeExactly103AndAHalfTicks) {
     machine.console.tone(12000, 1);
   }
   EXPECT_EQ(machine.host.tones().size(), 138u);
-  machine.console.beep();  // sounds when the last click has ended
+  machine.console.beep();                                  // sounds when the last click has ended
   EXPECT_EQ(machine.host.bells().at(0), Time{5'686'813});  // 103.5 / 18.2 s
   EXPECT_EQ(rowOf(machine.console.screen(), 1), advert);
 }

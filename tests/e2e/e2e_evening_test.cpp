@@ -42,10 +42,12 @@ bool anyRowHolds(const Rows& rows, const std::string& text) {
 // The question stands on the screen: the advert with a bare prompt below it.
 // Keys typed before this moment are dropped, so nothing is answered earlier.
 bool waitForTheQuestion(TmuxSession& session) {
-  return session.waitFor([](const Rows& rows) {
-    const auto row = lastRowEqual(rows, advert);
-    return row && *row + 1 < rows.size() && trimmed(rows[*row + 1]) == ">";
-  }, 60s);
+  return session.waitFor(
+      [](const Rows& rows) {
+        const auto row = lastRowEqual(rows, advert);
+        return row && *row + 1 < rows.size() && trimmed(rows[*row + 1]) == ">";
+      },
+      60s);
 }
 
 // Cuts the opening's pauses short with key presses until the advert types itself.
@@ -63,10 +65,13 @@ TEST(EveningEndToEnd, RefusingTheJobEndsTheProgramTwoSecondsLater) {
   hurryThroughTheTitles(session);
   ASSERT_TRUE(waitForTheQuestion(session)) << session.screenText();
   session.typeLine("no");
-  ASSERT_TRUE(session.waitFor([](const Rows& rows) {
-    const auto answer = lastRowEqual(rows, ">no");
-    return answer && *answer + 1 < rows.size() && trimmed(rows[*answer + 1]) == "A wise decision.";
-  }, 10s)) << session.screenText();
+  ASSERT_TRUE(session.waitFor(
+      [](const Rows& rows) {
+        const auto answer = lastRowEqual(rows, ">no");
+        return answer && *answer + 1 < rows.size() && trimmed(rows[*answer + 1]) == "A wise decision.";
+      },
+      10s))
+      << session.screenText();
   const auto decided = Clock::now();
   const std::optional<int> status = session.waitForExit(10s);
   const double waited = secondsSince(decided);
@@ -83,11 +88,15 @@ TEST(EveningEndToEnd, AnAnswerThatIsNeitherYesNorNoIsAskedAgain) {
   hurryThroughTheTitles(session);
   ASSERT_TRUE(waitForTheQuestion(session)) << session.screenText();
   session.typeLine("maybe");
-  ASSERT_TRUE(session.waitFor([](const Rows& rows) {
-    const auto answer = lastRowEqual(rows, ">maybe");
-    return answer && *answer + 2 < rows.size() &&
-           trimmed(rows[*answer + 1]) == "Well...DOST THOU WANT THE JOB???" && trimmed(rows[*answer + 2]) == ">";
-  }, 10s)) << session.screenText();
+  ASSERT_TRUE(session.waitFor(
+      [](const Rows& rows) {
+        const auto answer = lastRowEqual(rows, ">maybe");
+        return answer && *answer + 2 < rows.size() &&
+               trimmed(rows[*answer + 1]) == "Well...DOST THOU WANT THE JOB???" &&
+               trimmed(rows[*answer + 2]) == ">";
+      },
+      10s))
+      << session.screenText();
   session.typeLine("n");
   ASSERT_TRUE(session.waitForText("A wise decision.", 10s)) << session.screenText();
   EXPECT_EQ(session.waitForExit(10s), std::optional<int>(0));
@@ -97,13 +106,16 @@ TEST(EveningEndToEnd, TheAdvertTypesItselfInAboutFiveAndAHalfSeconds) {
   TmuxSession session(moonrattleBinary());
   // No keys: the titles take their full time, and the advert begins on a
   // screen of its own.
-  ASSERT_TRUE(session.waitFor([](const Rows& rows) {
-    for (const auto& row : rows) {
-      const std::string text = trimmed(row);
-      if (!text.empty() && advert.compare(0, text.size(), text) == 0) return true;
-    }
-    return false;
-  }, 60s)) << session.screenText();
+  ASSERT_TRUE(session.waitFor(
+      [](const Rows& rows) {
+        for (const auto& row : rows) {
+          const std::string text = trimmed(row);
+          if (!text.empty() && advert.compare(0, text.size(), text) == 0) return true;
+        }
+        return false;
+      },
+      60s))
+      << session.screenText();
   const auto firstCharacter = Clock::now();
   ASSERT_TRUE(session.waitForText(advert, 20s)) << session.screenText();
   const double typing = secondsSince(firstCharacter);
@@ -149,7 +161,8 @@ std::vector<std::string> wayBetween(int from, int to, bool doorOpen) {
     }
   }
   std::vector<std::string> moves;
-  for (int room = to; room != from; room = cameFrom[room]) moves.insert(moves.begin(), moveLetters[byMove[room]]);
+  for (int room = to; room != from; room = cameFrom[room])
+    moves.insert(moves.begin(), moveLetters[byMove[room]]);
   return moves;
 }
 
@@ -192,23 +205,25 @@ class Babysitter {
     shout_ = !shout_;
     session_.typeLine(line);
     Rows answer;
-    const bool done = session_.waitFor([&](const Rows& rows) {
-      std::vector<std::size_t> prompts;
-      for (std::size_t row = 0; row < rows.size(); ++row)
-        if (!rows[row].empty() && rows[row][0] == '>') prompts.push_back(row);
-      if (prompts.empty() || trimmed(rows[prompts.back()]) != ">" + line) {
-        if (prompts.size() < 2 || trimmed(rows[prompts.back()]) != ">") return false;
-        if (trimmed(rows[prompts[prompts.size() - 2]]) != ">" + line) return false;
-        answer.assign(rows.begin() + static_cast<long>(prompts[prompts.size() - 2]) + 1,
-                      rows.begin() + static_cast<long>(prompts.back()));
-        return true;
-      }
-      // The echo is the last prompt row: only the parents' return ends so.
-      if (!anyRowHolds(rows, "     Press ENTER to EXIT")) return false;
-      answer.assign(rows.begin() + static_cast<long>(prompts.back()) + 1, rows.end());
-      parentsHome_ = true;
-      return true;
-    }, 15s);
+    const bool done = session_.waitFor(
+        [&](const Rows& rows) {
+          std::vector<std::size_t> prompts;
+          for (std::size_t row = 0; row < rows.size(); ++row)
+            if (!rows[row].empty() && rows[row][0] == '>') prompts.push_back(row);
+          if (prompts.empty() || trimmed(rows[prompts.back()]) != ">" + line) {
+            if (prompts.size() < 2 || trimmed(rows[prompts.back()]) != ">") return false;
+            if (trimmed(rows[prompts[prompts.size() - 2]]) != ">" + line) return false;
+            answer.assign(rows.begin() + static_cast<long>(prompts[prompts.size() - 2]) + 1,
+                          rows.begin() + static_cast<long>(prompts.back()));
+            return true;
+          }
+          // The echo is the last prompt row: only the parents' return ends so.
+          if (!anyRowHolds(rows, "     Press ENTER to EXIT")) return false;
+          answer.assign(rows.begin() + static_cast<long>(prompts.back()) + 1, rows.end());
+          parentsHome_ = true;
+          return true;
+        },
+        15s);
     if (!done) ADD_FAILURE() << "no answer to " << line << ":\n" << session_.screenText();
     noteAnnouncements(answer);
     return answer;
@@ -245,7 +260,8 @@ class Babysitter {
   void remedy() {
     const Remedy& r = remedies[escapade_];
     walkTo(r.room);
-    ASSERT_TRUE(anyRowHolds(type(r.line), r.answer)) << "escapade " << escapade_ << "\n" << session_.screenText();
+    ASSERT_TRUE(anyRowHolds(type(r.line), r.answer)) << "escapade " << escapade_ << "\n"
+                                                     << session_.screenText();
     busy_ = false;
   }
 

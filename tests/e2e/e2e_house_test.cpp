@@ -37,7 +37,8 @@ bool holds(const std::string& row, const std::string& text) { return row.find(te
 // wait for the question's prompt below the advert and take the job.
 void takeTheJob(TmuxSession& session) {
   auto until = std::chrono::steady_clock::now() + 60s;
-  while (!session.waitForText("WANTED", 100ms) && std::chrono::steady_clock::now() < until) session.sendText("x");
+  while (!session.waitForText("WANTED", 100ms) && std::chrono::steady_clock::now() < until)
+    session.sendText("x");
   ASSERT_TRUE(session.waitFor([](const Rows& rows) {
     auto advert = lastRowEqual(rows, "WANTED: Someone to babysit four year old...$50....Want the job? (y/n)");
     return advert && *advert + 1 < static_cast<int>(rows.size()) && trimmed(rows[*advert + 1]) == ">";
@@ -50,17 +51,19 @@ void takeTheJob(TmuxSession& session) {
 // command's echo, with the next prompt below that.
 bool answered(TmuxSession& session, const std::string& command, const std::string& text) {
   session.typeLine(command);
-  return session.waitFor([&](const Rows& rows) {
-    auto echo = lastRowEqual(rows, ">" + command);
-    if (!echo) return false;
-    for (std::size_t row = *echo + 1; row < rows.size(); ++row) {
-      if (!holds(rows[row], text)) continue;
-      for (std::size_t below = row + 1; below < rows.size(); ++below) {
-        if (trimmed(rows[below]) == ">") return true;
-      }
-    }
-    return false;
-  }, 10s);
+  return session.waitFor(
+      [&](const Rows& rows) {
+        auto echo = lastRowEqual(rows, ">" + command);
+        if (!echo) return false;
+        for (std::size_t row = *echo + 1; row < rows.size(); ++row) {
+          if (!holds(rows[row], text)) continue;
+          for (std::size_t below = row + 1; below < rows.size(); ++below) {
+            if (trimmed(rows[below]) == ">") return true;
+          }
+        }
+        return false;
+      },
+      10s);
 }
 
 struct Pen {
@@ -149,10 +152,20 @@ TEST(HouseEndToEnd, TheKeyFromTheAtticOpensTheBasement) {
   TmuxSession session(moonrattleBinary());
   ASSERT_NO_FATAL_FAILURE(takeTheJob(session));
   const std::pair<std::string, std::string> walk[] = {
-      {"N", "East Hall."},    {"W", "West Hall."},  {"U", "Stairway."},     {"U", "Foyer."},
-      {"E", "Bathroom."},     {"U", "Attic."},      {"GET KEY", "Ok, key: taken."},
-      {"D", "Bathroom."},     {"W", "Foyer."},      {"D", "Stairway."},     {"D", "West Hall."},
-      {"E", "East Hall."},    {"S", "Living Room."}, {"OPEN", "Click. The door opens..."},
+      {"N", "East Hall."},
+      {"W", "West Hall."},
+      {"U", "Stairway."},
+      {"U", "Foyer."},
+      {"E", "Bathroom."},
+      {"U", "Attic."},
+      {"GET KEY", "Ok, key: taken."},
+      {"D", "Bathroom."},
+      {"W", "Foyer."},
+      {"D", "Stairway."},
+      {"D", "West Hall."},
+      {"E", "East Hall."},
+      {"S", "Living Room."},
+      {"OPEN", "Click. The door opens..."},
       {"W", "Basement. You are in the basement."},
       {"I", "A key"},
   };
@@ -165,7 +178,8 @@ TEST(HouseEndToEnd, QuitSaysFarewellAndGivesTheTerminalBack) {
   TmuxSession session(moonrattleBinary());
   ASSERT_NO_FATAL_FAILURE(takeTheJob(session));
   session.typeLine("Q");
-  ASSERT_TRUE(session.waitForText("Look out for Moonrattle II: Tumblewick! Available now!")) << session.screenText();
+  ASSERT_TRUE(session.waitForText("Look out for Moonrattle II: Tumblewick! Available now!"))
+      << session.screenText();
   EXPECT_EQ(session.waitForExit(10s), 0);
   EXPECT_EQ(session.sttyBefore(), session.sttyAfter());
 }

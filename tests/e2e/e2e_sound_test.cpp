@@ -11,9 +11,9 @@
 #include <sstream>
 
 #include "burst_analysis.h"
-#include "temporary_directory.h"
 #include "hosts/sound/square_wave.h"
 #include "hosts/sound/tone_stream.h"
+#include "temporary_directory.h"
 #include "tmux_session.h"
 
 namespace fs = std::filesystem;
@@ -33,8 +33,8 @@ std::string readText(const fs::path& path) {
 }
 
 struct OpeningRun {
-  double advertSeconds = 0;            // first advert character to the whole question
-  std::vector<std::string> question;   // the screen then
+  double advertSeconds = 0;           // first advert character to the whole question
+  std::vector<std::string> question;  // the screen then
   std::string standardError;
   std::optional<int> exitStatus;
 };
@@ -138,8 +138,9 @@ TEST(SoundEndToEnd, TheAdvertClicksThroughTheSoundDeviceAndRunsTheSameWithout) {
   }
   // How late a wait wakes does not add up: the clicks keep the game's time.
   EXPECT_NEAR(heardMs, askedMs, 3.0);
-  std::printf("advert: %.3f s with sound, %.3f s without; 100 Hz bursts %.2f..%.2f ms, 12000 Hz %.2f..%.2f ms; "
-              "all but the last %.2f ms for %.2f ms asked\n",
-              sounding.advertSeconds, quiet.advertSeconds, shortest[0], longest[0], shortest[1], longest[1], heardMs,
-              askedMs);
+  std::printf(
+      "advert: %.3f s with sound, %.3f s without; 100 Hz bursts %.2f..%.2f ms, 12000 Hz %.2f..%.2f ms; "
+      "all but the last %.2f ms for %.2f ms asked\n",
+      sounding.advertSeconds, quiet.advertSeconds, shortest[0], longest[0], shortest[1], longest[1], heardMs,
+      askedMs);
 }

@@ -11,8 +11,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -112,10 +112,13 @@ TEST(TerminalLife, AResizeRedrawsTheLastScreenCentredAndKeepsTheLineBeingTyped) 
   session.sendText("i");  // typed, not yet entered
   session.resize(100, 30);
   // Centred: 10 columns to the left, 2 rows above (30 - 25) / 2.
-  ASSERT_TRUE(session.waitFor([](const Rows& rows) {
-    const auto row = rowOf(rows, std::string(10, ' ') + livingRoom);
-    return row && rows.size() == 30 && rowOf(rows, std::string(10, ' ') + ">i").has_value();
-  }, 5s)) << session.screenText();
+  ASSERT_TRUE(session.waitFor(
+      [](const Rows& rows) {
+        const auto row = rowOf(rows, std::string(10, ' ') + livingRoom);
+        return row && rows.size() == 30 && rowOf(rows, std::string(10, ' ') + ">i").has_value();
+      },
+      5s))
+      << session.screenText();
   EXPECT_EQ(trimmed(session.capture()[1]), "");
   session.resize(80, 25);
   ASSERT_TRUE(session.waitFor([](const Rows& rows) { return rowOf(rows, ">i").has_value(); }, 5s))
@@ -156,9 +159,12 @@ TEST(TerminalLife, ASmallTerminalShowsTheSizeNoticeWhileTheGameGoesOn) {
   TmuxSession session(game(), sized(80, 25));
   reachTheQuestion(session);
   session.resize(60, 20);
-  ASSERT_TRUE(session.waitFor([](const Rows& rows) {
-    return anyRowHolds(rows, "80 x 24") && anyRowHolds(rows, "60 x 20") && !anyRowHolds(rows, "WANTED");
-  }, 5s)) << session.screenText();
+  ASSERT_TRUE(session.waitFor(
+      [](const Rows& rows) {
+        return anyRowHolds(rows, "80 x 24") && anyRowHolds(rows, "60 x 20") && !anyRowHolds(rows, "WANTED");
+      },
+      5s))
+      << session.screenText();
   for (const auto& row : session.capture()) EXPECT_LE(trimmed(row).size(), 60u) << row;
   session.typeLine("y");  // keys still reach the game
   std::this_thread::sleep_for(500ms);
@@ -208,9 +214,13 @@ TEST(TerminalLife, CtrlZStopsTheGameWithASaneTerminalAndFgBringsItBackAsItWas) {
   EXPECT_TRUE(session.waitForText("modes-as-before", 5s)) << session.screenText();
 
   session.typeLine("fg");
-  ASSERT_TRUE(session.waitFor([](const Rows& rows) {
-    return askingForTheJob(rows) && !anyRowHolds(rows, "Stopped") && !anyRowHolds(rows, "modes-as-before");
-  }, 5s)) << session.screenText();
+  ASSERT_TRUE(session.waitFor(
+      [](const Rows& rows) {
+        return askingForTheJob(rows) && !anyRowHolds(rows, "Stopped") &&
+               !anyRowHolds(rows, "modes-as-before");
+      },
+      5s))
+      << session.screenText();
   session.typeLine("y");
   EXPECT_TRUE(session.waitForText(livingRoom)) << session.screenText();
   session.typeLine("q");
@@ -275,7 +285,8 @@ TEST(TerminalLife, TheLocaleDecidesBetweenGlyphsAndAsciiLookAlikes) {
     TmuxSession session(game(), sized(80, 25, c.environment));
     ASSERT_TRUE(session.waitFor([](const Rows& rows) {
       return rows.size() > 11 && !trimmed(rows[9]).empty() && !trimmed(rows[11]).empty();
-    })) << c.environment << session.screenText();
+    })) << c.environment
+        << session.screenText();
     const Rows rows = session.capture();
     EXPECT_EQ(rows[9].substr(0, 12), std::string(12, ' ')) << c.environment;
     EXPECT_EQ(rows[9].substr(12, c.corner.size()), c.corner) << c.environment << rows[9];
@@ -353,19 +364,28 @@ TEST(TerminalLife, ManyScrollingTurnsLeaveTheScreenAsAFullRedrawDrawsIt) {
       const auto& [command, answer] = round[turn % 4];
       session.typeLine(command);
       ASSERT_TRUE(session.waitFor([&](const Rows& rows) { return turnShown(rows, command, answer); }, 10s))
-          << command << " on turn " << turn << "\n" << session.screenText();
+          << command << " on turn " << turn << "\n"
+          << session.screenText();
     }
     const Rows played = session.capture();
     // A resize redraws every row from the game's screen.
     session.resize(width + 2, height + 2);
     const std::string shiftedPrompt = std::string((width + 2 - 80) / 2, ' ') + ">";
-    ASSERT_TRUE(session.waitFor([&](const Rows& rows) {
-      return rows.size() == static_cast<std::size_t>(height + 2) && rowOf(rows, shiftedPrompt).has_value();
-    }, 5s)) << session.screenText();
+    ASSERT_TRUE(session.waitFor(
+        [&](const Rows& rows) {
+          return rows.size() == static_cast<std::size_t>(height + 2) &&
+                 rowOf(rows, shiftedPrompt).has_value();
+        },
+        5s))
+        << session.screenText();
     session.resize(width, height);
-    EXPECT_TRUE(session.waitFor([&](const Rows& rows) { return rows == played; }, 5s))
-        << "played:\n" << [&] { std::string all; for (const auto& row : played) all += row + "\n"; return all; }()
-        << "redrawn:\n" << session.screenText();
+    EXPECT_TRUE(session.waitFor([&](const Rows& rows) { return rows == played; }, 5s)) << "played:\n"
+                                                                                       <<
+        [&] {
+          std::string all;
+          for (const auto& row : played) all += row + "\n";
+          return all;
+        }() << "redrawn:\n" << session.screenText();
     session.typeLine("q");
     EXPECT_EQ(session.waitForExit(), 0);
   }
@@ -382,7 +402,8 @@ Played run(const std::string& command) {
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return result;
   std::array<char, 4096> buffer{};
-  for (std::size_t n; (n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) result.output.append(buffer.data(), n);
+  for (std::size_t n; (n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
+    result.output.append(buffer.data(), n);
   const int status = pclose(pipe);
   result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return result;
@@ -405,8 +426,8 @@ TEST(PlainStream, APipeGetsTheScreenAsLinesInOrder) {
   EXPECT_EQ(played.output.find('\033'), std::string::npos);
   const Rows lines = linesOf(played.output);
   const std::vector<std::string> inOrder{
-      titleLine1, titleLine2, titleLine3, ">y", "Type HELP anytime if you need it!!", livingRoom, ">q",
-      farewell};
+      titleLine1, titleLine2, titleLine3, ">y", "Type HELP anytime if you need it!!",
+      livingRoom, ">q",       farewell};
   auto at = lines.begin();
   for (const auto& expected : inOrder) {
     at = std::find(at, lines.end(), expected);
@@ -438,7 +459,8 @@ TEST(PlainStream, OutsideUtf8TheBannerIsAscii) {
 }
 
 TEST(PlainStream, TheEndOfInputEndsTheGameWithZero) {
-  for (const std::string& input : {std::string("printf 'y\\n'"), std::string("true"), std::string("printf 'maybe'")}) {
+  for (const std::string& input :
+       {std::string("printf 'y\\n'"), std::string("true"), std::string("printf 'maybe'")}) {
     const Played played = run(input + " | " + utf8Locale + game());
     EXPECT_EQ(played.status, 0) << input;
     EXPECT_TRUE(holds(played.output, advert)) << input;

@@ -20,8 +20,8 @@ class TmuxSession {
   struct Options {
     int width = 80;
     int height = 25;
-    std::string term = "tmux-256color";   // TERM inside the pane
-    std::string environment;              // e.g. "LANG=C.UTF-8 " put before the command
+    std::string term = "tmux-256color";  // TERM inside the pane
+    std::string environment;             // e.g. "LANG=C.UTF-8 " put before the command
   };
 
   explicit TmuxSession(std::string command);
@@ -31,12 +31,12 @@ class TmuxSession {
   TmuxSession& operator=(const TmuxSession&) = delete;
 
   void sendKeys(const std::vector<std::string>& keys);  // tmux key names: "Enter", "C-c", "Left", ...
-  void sendText(std::string_view text);                  // literal characters
-  void typeLine(std::string_view text);                  // literal text, then Enter
+  void sendText(std::string_view text);                 // literal characters
+  void typeLine(std::string_view text);                 // literal text, then Enter
 
-  std::vector<std::string> capture() const;     // the pane's rows, plain text
+  std::vector<std::string> capture() const;         // the pane's rows, plain text
   std::vector<std::string> captureEscapes() const;  // with colour escape sequences (-e)
-  std::string screenText() const;               // capture() joined with newlines
+  std::string screenText() const;                   // capture() joined with newlines
 
   // Polls the screen until `ready` holds or `timeout` passes.
   bool waitFor(const std::function<bool(const std::vector<std::string>&)>& ready,
@@ -49,9 +49,9 @@ class TmuxSession {
   std::string sttyAfter() const;
 
   void resize(int width, int height);
-  void kill();  // the terminal goes away: kill-session
-  int panePid() const;  // the shell running the script
-  std::optional<int> programPid() const;  // the command it runs, while it runs
+  void kill();                                           // the terminal goes away: kill-session
+  int panePid() const;                                   // the shell running the script
+  std::optional<int> programPid() const;                 // the command it runs, while it runs
   std::string tmux(const std::string& arguments) const;  // any other tmux command
 
  private:

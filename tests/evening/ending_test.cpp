@@ -66,8 +66,7 @@ TEST_F(EndingTest, KeysTypedAheadNeverAnswerTheFinalPrompt) {
     FAIL() << "runEnding returned";
   } catch (const Terminated&) {
     FAIL() << "a key typed ahead answered the final prompt";
-  } catch (const ScriptExhausted&) {
-  }
+  } catch (const ScriptExhausted&) {}
   EXPECT_EQ(lastLineShown(host), expected::pressEnter);
 }
 
@@ -75,8 +74,7 @@ TEST_F(EndingTest, TheFarewellStaysThreeSecondsUnlessAKeyIsPressed) {
   const Time begin = host.now();
   try {
     runEnding(console);
-  } catch (const ScriptExhausted&) {
-  }
+  } catch (const ScriptExhausted&) {}
   EXPECT_NEAR(static_cast<double>((host.now() - begin).count()), static_cast<double>(ticks(55).count()), 2.0);
 }
 
@@ -91,8 +89,7 @@ TEST_F(EndingTest, AKeyPressedDuringTheFarewellEndsThePauseAndIsDropped) {
       FAIL() << "runEnding returned";
     } catch (const Terminated&) {
       FAIL() << "the key that ended the pause answered the final prompt";
-    } catch (const ScriptExhausted&) {
-    }
+    } catch (const ScriptExhausted&) {}
     EXPECT_EQ(localHost.now(), pressed) << "the prompt follows the key at once";
     EXPECT_EQ(lastLineShown(localHost), expected::pressEnter);
   }

@@ -21,8 +21,9 @@ TEST_F(ScheduleTest, OnlyARollOfFiveStartsAnEscapade) {
     double draw;
     bool starts;
   } cases[] = {
-      {0.0, false},   {0.142, false}, {0.5, false},  {0.5713, false}, {0.5715, true},
-      {ScriptedRandom::hit, true},    {0.7142, true}, {0.7144, false}, {0.9999, false},
+      {0.0, false},    {0.142, false},  {0.5, false},
+      {0.5713, false}, {0.5715, true},  {ScriptedRandom::hit, true},
+      {0.7142, true},  {0.7144, false}, {0.9999, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.draw);
@@ -40,8 +41,11 @@ TEST_F(ScheduleTest, EveryLookDrawsExactlyOnceBusyOrNot) {
   const struct {
     int count, busy;
     double draw;
-  } cases[] = {{0, 0, ScriptedRandom::miss}, {0, 0, ScriptedRandom::hit}, {3, 1, ScriptedRandom::hit},
-               {3, 1, ScriptedRandom::miss}, {5, 0, ScriptedRandom::miss}};
+  } cases[] = {{0, 0, ScriptedRandom::miss},
+               {0, 0, ScriptedRandom::hit},
+               {3, 1, ScriptedRandom::hit},
+               {3, 1, ScriptedRandom::miss},
+               {5, 0, ScriptedRandom::miss}};
   for (const auto& c : cases) {
     setEscapade(c.count, c.busy);
     const int before = random->drawn;
@@ -145,7 +149,8 @@ TEST_F(ScheduleTest, ScenesDependOnRoomCountAndBusyTogether) {
 TEST_F(ScheduleTest, TheFirstLookOfTheGameCanAnnounceTheMicrowave) {
   EXPECT_EQ(look(ScriptedRandom::hit),
             concat({Lines{"Living Room. Several nice chairs and a sofa lie about on an orange carpet.",
-                          "A door is to the west, while a path leads in to the north.", "There is a spray can here."},
+                          "A door is to the west, while a path leads in to the north.",
+                          "There is a spray can here."},
                     expected::announcement[1]}));
 }
 
@@ -156,7 +161,8 @@ TEST(ScheduleRollPoints, NoCommandButAMoveOrALookRollsForAnEscapade) {
   Console console(host, std::unique_ptr<RandomSequence>(random));
   GameState state;
   setUpGame(state);
-  const char* lines[] = {"", "W", "E", "I", "HELP", "GET SPRAY CAN", "OPEN DOOR", "DANCE", "GET THE KEY", "SAVE"};
+  const char* lines[] = {"",          "W",     "E",           "I",   "HELP", "GET SPRAY CAN",
+                         "OPEN DOOR", "DANCE", "GET THE KEY", "SAVE"};
   for (const char* line : lines) {
     state.commandLine = upperCase(line);
     EXPECT_EQ(dispatchCommand(state, console), ResumePoint::promptPoint) << line;

@@ -17,7 +17,8 @@ std::uint64_t absoluteCursorRow(const Console& console) {
 }
 }  // namespace
 
-PrintedLines::PrintedLines(const Console& console) : console_(console), firstRow_(absoluteCursorRow(console)) {}
+PrintedLines::PrintedLines(const Console& console)
+    : console_(console), firstRow_(absoluteCursorRow(console)) {}
 
 Lines PrintedLines::lines() const {
   const Screen& screen = console_.screen();

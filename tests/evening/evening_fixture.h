@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "console/console.h"
-#include "tests/support/scripted_host.h"
 #include "expected_lines.h"
 #include "state/game_state.h"
+#include "tests/support/scripted_host.h"
 
 // The lines a step printed: the rows of the text window from where the
 // cursor stood before the step to where it stands after it, trailing blanks

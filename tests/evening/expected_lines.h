@@ -16,8 +16,7 @@ namespace expected {
 inline const std::array<Lines, 7> announcement = {{
     {},
     {"Suddenly, you hear a thump from the kitchen! There is a click, and then",
-     "the kid's voice; \"Weady to bwast off! Da first moon twip! Wheeee!\"",
-     "tic...tic...tic...tic..."},
+     "the kid's voice; \"Weady to bwast off! Da first moon twip! Wheeee!\"", "tic...tic...tic...tic..."},
     {"Vrooom! Vroom! You hear the car purr to life from the garage; BAM! CRASH!",
      "SMASH! \"I kin dwive! Wheee! Hey, wady, I'm dwiiiving!\""},
     {"FLUSH! You hear the toilet flush up in the bathroom. And then...",
@@ -30,7 +29,8 @@ inline const std::array<Lines, 7> announcement = {{
      "\"Hi, Henwy! How are tings at da wailwoad twack?\"", "Oh, what a night!"},
 }};
 
-inline constexpr std::array<RoomId, 7> sceneRoom = {0, kitchen, garage, bathroom, kidsBedroom, kidsBedroom, attic};
+inline constexpr std::array<RoomId, 7> sceneRoom = {0,           kitchen,     garage, bathroom,
+                                                    kidsBedroom, kidsBedroom, attic};
 
 inline const std::array<Lines, 7> scene = {{
     {},
@@ -42,8 +42,7 @@ inline const std::array<Lines, 7> scene = {{
     {"You can see the kid's feet sticking out of the toilet! The feet are wiggling.",
      "\"I'm twapped in cwap! Hay-ulp, wady! I'm dwonin'!\""},
     {"The kid is standing here holding a bee-hive, bees swarming like mad around him.",
-     "The kid sings: \"Space contwooool! Kiddety Airport! Oh, see da",
-     "airpwanes fwy awound da woooom!\""},
+     "The kid sings: \"Space contwooool! Kiddety Airport! Oh, see da", "airpwanes fwy awound da woooom!\""},
     {"Through the window you see a circus truck, back door opened. The kid is",
      "standing here with a large brass key in his hand. By his side sits a large",
      "lion whose stomach is growling more than his throat...", "\"Nice catsy!\""},

@@ -8,12 +8,12 @@
 #include <set>
 
 #include "console/console.h"
-#include "tests/support/scripted_host.h"
 #include "console/terminated.h"
 #include "evening_fixture.h"
 #include "recording_host.h"
 #include "story/banner.h"
 #include "story/opening.h"
+#include "tests/support/scripted_host.h"
 
 namespace {
 
@@ -145,7 +145,8 @@ TEST(TitleBanner, TenLettersStandBetweenBlankColumns) {
   std::vector<int> letterWidths;
   int width = 0;
   for (int column = bannerIndent; column < bannerWidth; ++column) {
-    const bool blank = titleBanner[0][column] == ' ' && titleBanner[1][column] == ' ' && titleBanner[2][column] == ' ';
+    const bool blank =
+        titleBanner[0][column] == ' ' && titleBanner[1][column] == ' ' && titleBanner[2][column] == ' ';
     if (!blank) ++width;
     if ((blank || column == bannerWidth - 1) && width > 0) {
       letterWidths.push_back(width);
@@ -219,8 +220,7 @@ TEST_F(OpeningTest, AKeyPressedDuringAPauseEndsThatPauseOnly) {
     Console referenceConsole(reference, std::make_unique<ScriptedRandom>());
     try {
       runOpening(referenceConsole);
-    } catch (const ScriptExhausted&) {
-    }
+    } catch (const ScriptExhausted&) {}
     unhurried = reference.now();
   }
   const Time intoThePause = Time(500000);
@@ -244,9 +244,9 @@ TEST_F(OpeningTest, AKeyPressedDuringAPauseEndsThatPauseOnly) {
 TEST_F(OpeningTest, KeysTypedBeforeTheQuestionNeverAnswerIt) {
   const Time advertBegins = pausesBeforeTheAdvert * twoSeconds;
   const std::vector<std::vector<Time>> timings = {
-      {Time(100000), twoSeconds + Time(100000)},              // during two pauses
+      {Time(100000), twoSeconds + Time(100000)},                     // during two pauses
       {advertBegins + Time(1000000), advertBegins + Time(1100000)},  // while the advert is typed
-      {Time(0), Time(0)},                                      // before anything is shown
+      {Time(0), Time(0)},                                            // before anything is shown
   };
   for (const auto& times : timings) {
     ScriptedHost machine;
@@ -302,8 +302,9 @@ TEST_F(OpeningTest, AnyOtherAnswerRingsTheBellAndAsksAgain) {
     ASSERT_EQ(machine.bells().size(), 1u);
     const ToneRecord& lastTone = machine.tones().back();
     EXPECT_GE(machine.bells().front(), lastTone.start + lastTone.duration) << "the bell waits for the click";
-    EXPECT_EQ(rowsOf(machine.lastShown()),
-              screenWith({{21, advert}, {22, trimmedRight(std::string(">") + answer)}, {23, askAgain}, {24, ">"}}));
+    EXPECT_EQ(
+        rowsOf(machine.lastShown()),
+        screenWith({{21, advert}, {22, trimmedRight(std::string(">") + answer)}, {23, askAgain}, {24, ">"}}));
   }
 }
 

@@ -27,19 +27,20 @@
 #include <vector>
 
 #include "console/console.h"
-#include "tests/support/scripted_host.h"
 #include "console/terminated.h"
 #include "interpreter/commands.h"
 #include "interpreter/turn_loop.h"
 #include "state/game_state.h"
+#include "tests/support/scripted_host.h"
 
 namespace {
 
 constexpr int objectCount = 7;
 constexpr std::array<std::string_view, objectCount> objectNames = {
     "spray can", "key", "metal plate", "wrench", "leg of lamb", "cigar", "tricycle"};
-constexpr std::array<RoomId, objectCount> startRoom = {livingRoom, attic, stairway, garage, kitchen, yard, westHall};
-constexpr std::uint8_t usedUp = 0;   // where: 1..12 a room
+constexpr std::array<RoomId, objectCount> startRoom = {livingRoom, attic, stairway, garage,
+                                                       kitchen,    yard,  westHall};
+constexpr std::uint8_t usedUp = 0;  // where: 1..12 a room
 constexpr std::uint8_t carried = 13;
 constexpr int strayObjectsAllowed = 1;
 
@@ -86,8 +87,10 @@ GameState concrete(const Abstract& s) {
   if (s.doorOpen) state.doorLocked[livingRoom].clear();
   int slot = 1;
   for (int i = 0; i < objectCount; ++i) {
-    if (s.where[i] == carried) state.inventory[slot++] = objectNames[i];
-    else if (s.where[i] != usedUp) state.roomObject[s.where[i]] = objectNames[i];
+    if (s.where[i] == carried)
+      state.inventory[slot++] = objectNames[i];
+    else if (s.where[i] != usedUp)
+      state.roomObject[s.where[i]] = objectNames[i];
   }
   return state;
 }
@@ -147,11 +150,13 @@ std::optional<Abstract> abstractOf(const GameState& state, Problems& problems) {
     return std::nullopt;
   };
   if (state.currentRoom < 1 || state.currentRoom > roomCount) return fail("currentRoom out of the house");
-  if (state.exits != mapData || state.blockedMessage != "You can't go that way.") return fail("the house changed");
+  if (state.exits != mapData || state.blockedMessage != "You can't go that way.")
+    return fail("the house changed");
   if (!state.roomObject[0].empty() || !state.inventory[0].empty()) return fail("an object in an unused slot");
   for (int room = 1; room <= roomCount; ++room) {
     const bool marked = !state.doorLocked[room].empty();
-    if (marked && (room != livingRoom || state.doorLocked[room] != lockedMarker)) return fail("a stray door marker");
+    if (marked && (room != livingRoom || state.doorLocked[room] != lockedMarker))
+      return fail("a stray door marker");
   }
   if (state.kidBusy != 0 && state.kidBusy != 1) return fail("kidBusy neither 0 nor 1");
   if (state.escapadeCount < 0 || state.escapadeCount > 6) return fail("escapadeCount out of play");
@@ -180,13 +185,15 @@ std::optional<Abstract> abstractOf(const GameState& state, Problems& problems) {
   for (int slot = 1; slot <= inventorySlots; ++slot) {
     if (state.inventory[slot].empty()) continue;
     ++slotsUsed;
-    if (!place(state.inventory[slot], carried)) return fail("an unknown object \"" + state.inventory[slot] + "\"");
+    if (!place(state.inventory[slot], carried))
+      return fail("an unknown object \"" + state.inventory[slot] + "\"");
   }
   if (slotsUsed > objectCount) return fail("more than seven slots used");
   for (int i = 0; i < objectCount; ++i) {
     if (places[i] > 1) return fail(std::string(objectNames[i]) + " in two places");
     if ((places[i] == 0) != shouldBeUsedUp(i, s.count, s.busy))
-      return fail(std::string(objectNames[i]) + (places[i] == 0 ? " gone before its remedy" : " back after its remedy"));
+      return fail(std::string(objectNames[i]) +
+                  (places[i] == 0 ? " gone before its remedy" : " back after its remedy"));
   }
   const bool basementReached = s.room == basement || !state.roomObject[basement].empty();
   if (basementReached && !s.doorOpen) return fail("the Basement reached through a locked door");
@@ -197,7 +204,8 @@ std::optional<Abstract> abstractOf(const GameState& state, Problems& problems) {
 void checkStep(const Abstract& from, const Abstract& to, const std::string& line, Problems& problems) {
   auto fail = [&](const std::string& what) {
     std::ostringstream where;
-    where << what << " after \"" << line << "\" at (" << from.count << ", " << from.busy << ") in room " << from.room;
+    where << what << " after \"" << line << "\" at (" << from.count << ", " << from.busy << ") in room "
+          << from.room;
     problems.add(where.str());
   };
   if (to.count < from.count) fail("escapadeCount fell");
@@ -211,9 +219,27 @@ void checkStep(const Abstract& from, const Abstract& to, const std::string& line
 
 // The command lines that can change the state.
 const std::vector<std::string> commandLines = {
-    "E", "W", "N", "S", "U", "D", "L", "GET IT",
-    "DROP SPRAY CAN", "DROP KEY", "DROP METAL PLATE", "DROP WRENCH", "DROP LEG OF LAMB", "DROP CIGAR", "DROP TRICYCLE",
-    "PUT PLATE", "FIX WRENCH", "OPEN WRENCH", "SPRAY", "OPEN", "UNLOCK",
+    "E",
+    "W",
+    "N",
+    "S",
+    "U",
+    "D",
+    "L",
+    "GET IT",
+    "DROP SPRAY CAN",
+    "DROP KEY",
+    "DROP METAL PLATE",
+    "DROP WRENCH",
+    "DROP LEG OF LAMB",
+    "DROP CIGAR",
+    "DROP TRICYCLE",
+    "PUT PLATE",
+    "FIX WRENCH",
+    "OPEN WRENCH",
+    "SPRAY",
+    "OPEN",
+    "UNLOCK",
 };
 
 class HouseSearch {
@@ -299,7 +325,8 @@ class HouseSearch {
     try {
       runLookPoint(state, console_);
     } catch (const Terminated& end) {
-      if (!homecoming || end.status != 0) problems.add("the program ended after \"" + line + "\" in " + describe(state));
+      if (!homecoming || end.status != 0)
+        problems.add("the program ended after \"" + line + "\" in " + describe(state));
       if (host_.waitingPromptedKeys() != 0) problems.add("the final prompt was not read");
       goals_.push_back(stateIndex);
       return;
@@ -312,7 +339,8 @@ class HouseSearch {
     arrive(stateIndex, from, state, line + " + look");
   }
 
-  void arrive(std::uint32_t stateIndex, const Abstract& from, const GameState& state, const std::string& line) {
+  void arrive(std::uint32_t stateIndex, const Abstract& from, const GameState& state,
+              const std::string& line) {
     const std::optional<Abstract> to = abstractOf(state, problems);
     if (!to) return;
     checkStep(from, *to, line, problems);

@@ -42,53 +42,93 @@ class RemedyRefusalTest : public RemedyTest {
 };
 
 TEST_F(RemedyRefusalTest, TheMicrowaveRefusesInThisOrder) {
-  runTable("metal plate",
-           {
-               {"outside the Kitchen", garage, 1, 1, true, "PUT PLATE", randomReply},
-               {"in the West Hall", westHall, 1, 1, true, "INSERT PLATE", randomReply},
-               {"before any escapade", kitchen, 0, 0, true, "PUT PLATE", {"The oven must be turned on first."}},
-               {"before any escapade, any words", kitchen, 0, 0, false, "PLACE MY HAT", {"The oven must be turned on first."}},
-               {"after the remedy, with PLATE", kitchen, 1, 0, true, "PUT PLATE", {"I see no reason to do that just now."}},
-               {"after the remedy, without PLATE", kitchen, 1, 0, true, "PUT KEY", {"It doesn't fit."}},
-               {"during the car", kitchen, 2, 1, true, "PUT PLATE", {"I see no reason to do that just now."}},
-               {"during the car, any words", kitchen, 2, 1, true, "INSERT COIN", {"I see no reason to do that just now."}},
-               {"late in the evening", kitchen, 6, 0, true, "PUT PLATE", {"I see no reason to do that just now."}},
-               {"in progress, without PLATE", kitchen, 1, 1, true, "PUT KEY IN MICROWAVE", {"It doesn't fit."}},
-               {"in progress, plate not carried", kitchen, 1, 1, false, "PUT PLATE", {"You don't have anything that fits."}},
-           });
+  runTable(
+      "metal plate",
+      {
+          {"outside the Kitchen", garage, 1, 1, true, "PUT PLATE", randomReply},
+          {"in the West Hall", westHall, 1, 1, true, "INSERT PLATE", randomReply},
+          {"before any escapade", kitchen, 0, 0, true, "PUT PLATE", {"The oven must be turned on first."}},
+          {"before any escapade, any words",
+           kitchen,
+           0,
+           0,
+           false,
+           "PLACE MY HAT",
+           {"The oven must be turned on first."}},
+          {"after the remedy, with PLATE",
+           kitchen,
+           1,
+           0,
+           true,
+           "PUT PLATE",
+           {"I see no reason to do that just now."}},
+          {"after the remedy, without PLATE", kitchen, 1, 0, true, "PUT KEY", {"It doesn't fit."}},
+          {"during the car", kitchen, 2, 1, true, "PUT PLATE", {"I see no reason to do that just now."}},
+          {"during the car, any words",
+           kitchen,
+           2,
+           1,
+           true,
+           "INSERT COIN",
+           {"I see no reason to do that just now."}},
+          {"late in the evening", kitchen, 6, 0, true, "PUT PLATE", {"I see no reason to do that just now."}},
+          {"in progress, without PLATE", kitchen, 1, 1, true, "PUT KEY IN MICROWAVE", {"It doesn't fit."}},
+          {"in progress, plate not carried",
+           kitchen,
+           1,
+           1,
+           false,
+           "PUT PLATE",
+           {"You don't have anything that fits."}},
+      });
 }
 
 TEST_F(RemedyRefusalTest, ThePipeRefusesInThisOrder) {
-  runTable("wrench",
-           {
-               {"in the Bathroom, where the scene shows", bathroom, 3, 1, true, "FIX PIPE WITH WRENCH", randomReply},
-               {"before the toilet", basement, 2, 1, true, "FIX PIPE WITH WRENCH", randomReply},
-               {"after the toilet", basement, 3, 0, true, "REPAIR WRENCH", randomReply},
-               {"during the bees", basement, 4, 1, true, "FIX WRENCH", randomReply},
-               {"no tool named", basement, 3, 1, true, "FIX PIPE", {"You should use a tool."}},
-               {"no wrench carried", basement, 3, 1, false, "FIX PIPE WITH WRENCH", {"You don't have a wrench."}},
-               {"OPEN without a tool", basement, 3, 1, true, "OPEN PIPE", {"You should use a tool."}},
-               {"UNLOCK without the wrench", basement, 3, 1, false, "UNLOCK WRENCH", {"You don't have a wrench."}},
-               {"OPEN in the Basement outside the toilet", basement, 0, 0, true, "OPEN DOOR", randomReply},
-               {"USE WRENCH is only a hint", basement, 3, 1, true, "USE WRENCH",
-                {"To use a tool, try FIX, REPAIR or OPEN"}},
-           });
+  runTable(
+      "wrench",
+      {
+          {"in the Bathroom, where the scene shows", bathroom, 3, 1, true, "FIX PIPE WITH WRENCH",
+           randomReply},
+          {"before the toilet", basement, 2, 1, true, "FIX PIPE WITH WRENCH", randomReply},
+          {"after the toilet", basement, 3, 0, true, "REPAIR WRENCH", randomReply},
+          {"during the bees", basement, 4, 1, true, "FIX WRENCH", randomReply},
+          {"no tool named", basement, 3, 1, true, "FIX PIPE", {"You should use a tool."}},
+          {"no wrench carried", basement, 3, 1, false, "FIX PIPE WITH WRENCH", {"You don't have a wrench."}},
+          {"OPEN without a tool", basement, 3, 1, true, "OPEN PIPE", {"You should use a tool."}},
+          {"UNLOCK without the wrench", basement, 3, 1, false, "UNLOCK WRENCH", {"You don't have a wrench."}},
+          {"OPEN in the Basement outside the toilet", basement, 0, 0, true, "OPEN DOOR", randomReply},
+          {"USE WRENCH is only a hint",
+           basement,
+           3,
+           1,
+           true,
+           "USE WRENCH",
+           {"To use a tool, try FIX, REPAIR or OPEN"}},
+      });
 }
 
 TEST_F(RemedyRefusalTest, TheBeesRefuseInThisOrder) {
-  runTable("spray can",
-           {
-               {"outside the bedroom", foyer, 4, 1, true, "SPRAY BEES", randomReply},
-               {"before the bees", kidsBedroom, 3, 1, true, "SPRAY BEES", randomReply},
-               {"after the bees", kidsBedroom, 4, 0, true, "KILL BEES", randomReply},
-               {"during the lion", kidsBedroom, 5, 1, true, "SPRAY LION", randomReply},
-               {"no can carried", kidsBedroom, 4, 1, false, "SPRAY BEES", {"You need something you can spray."}},
-               {"no can, another verb", kidsBedroom, 4, 1, false, "USE KEY", {"You need something you can spray."}},
-           });
+  runTable(
+      "spray can",
+      {
+          {"outside the bedroom", foyer, 4, 1, true, "SPRAY BEES", randomReply},
+          {"before the bees", kidsBedroom, 3, 1, true, "SPRAY BEES", randomReply},
+          {"after the bees", kidsBedroom, 4, 0, true, "KILL BEES", randomReply},
+          {"during the lion", kidsBedroom, 5, 1, true, "SPRAY LION", randomReply},
+          {"no can carried", kidsBedroom, 4, 1, false, "SPRAY BEES", {"You need something you can spray."}},
+          {"no can, another verb",
+           kidsBedroom,
+           4,
+           1,
+           false,
+           "USE KEY",
+           {"You need something you can spray."}},
+      });
 }
 
 TEST_F(RemedyTest, ThePlateEndsTheMicrowaveAndIsUsedUp) {
-  const char* lines[] = {"PUT PLATE", "PLACE METAL PLATE IN MICROWAVE", "insert plate", "PUT PLATES", "PUTPLATE"};
+  const char* lines[] = {"PUT PLATE", "PLACE METAL PLATE IN MICROWAVE", "insert plate", "PUT PLATES",
+                         "PUTPLATE"};
   for (const char* line : lines) {
     SCOPED_TRACE(line);
     setUpGame(state);
@@ -115,8 +155,8 @@ TEST_F(RemedyTest, ThePlateIsFoundInAnySlot) {
 }
 
 TEST_F(RemedyTest, TheWrenchOpensThePipeAndIsKept) {
-  const char* lines[] = {"FIX PIPE WITH WRENCH", "REPAIR WRENCH", "OPEN PIPE WITH WRENCH", "UNLOCK PIPE WITH WRENCH",
-                         "fix wrenches"};
+  const char* lines[] = {"FIX PIPE WITH WRENCH", "REPAIR WRENCH", "OPEN PIPE WITH WRENCH",
+                         "UNLOCK PIPE WITH WRENCH", "fix wrenches"};
   for (const char* line : lines) {
     SCOPED_TRACE(line);
     setUpGame(state);
@@ -159,20 +199,21 @@ TEST_F(RemedyTest, ADropEndsAnEscapadeOnlyWithItsObjectInItsRoomWhileItGoesOn) {
       {"tricycle", garage, 2, 1, &expected::tricycleRemedy},
       {"leg of lamb", kidsBedroom, 5, 1, &expected::lambRemedy},
       {"cigar", attic, 6, 1, &expected::cigarRemedy},
-      {"tricycle", garage, 1, 1, nullptr},        // before the car
-      {"tricycle", garage, 2, 0, nullptr},        // after it
-      {"tricycle", garage, 3, 1, nullptr},        // during the toilet
-      {"tricycle", kitchen, 2, 1, nullptr},       // the wrong room
+      {"tricycle", garage, 1, 1, nullptr},          // before the car
+      {"tricycle", garage, 2, 0, nullptr},          // after it
+      {"tricycle", garage, 3, 1, nullptr},          // during the toilet
+      {"tricycle", kitchen, 2, 1, nullptr},         // the wrong room
       {"leg of lamb", kidsBedroom, 4, 1, nullptr},  // the bees, in the lion's room
-      {"leg of lamb", attic, 5, 1, nullptr},      //
-      {"cigar", attic, 5, 0, nullptr},            //
-      {"cigar", yard, 6, 1, nullptr},             //
-      {"spray can", attic, 6, 1, nullptr},        // the wrong object
-      {"key", garage, 2, 1, nullptr},             //
-      {"wrench", kidsBedroom, 5, 1, nullptr},     //
+      {"leg of lamb", attic, 5, 1, nullptr},        //
+      {"cigar", attic, 5, 0, nullptr},              //
+      {"cigar", yard, 6, 1, nullptr},               //
+      {"spray can", attic, 6, 1, nullptr},          // the wrong object
+      {"key", garage, 2, 1, nullptr},               //
+      {"wrench", kidsBedroom, 5, 1, nullptr},       //
   };
   for (const DropCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.object << " in room " << c.room << " at (" << c.count << ", " << c.busy << ")");
+    SCOPED_TRACE(testing::Message() << c.object << " in room " << c.room << " at (" << c.count << ", "
+                                    << c.busy << ")");
     setUpGame(state);
     state.doorLocked[livingRoom].clear();
     state.roomObject[c.room].clear();
@@ -199,7 +240,9 @@ TEST_F(RemedyTest, AnObjectLyingInTheRoomBlocksTheDropAndItsRemedy) {
     RoomId room;
     int count;
     const char* lyingThere;
-  } cases[] = {{"tricycle", garage, 2, "wrench"}, {"cigar", attic, 6, "key"}, {"leg of lamb", kidsBedroom, 5, "tricycle"}};
+  } cases[] = {{"tricycle", garage, 2, "wrench"},
+               {"cigar", attic, 6, "key"},
+               {"leg of lamb", kidsBedroom, 5, "tricycle"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.object);
     setUpGame(state);
@@ -227,12 +270,14 @@ TEST_F(RemedyTest, ALambLeftInTheBedroomEarlyDoesNotTameTheLionLater) {
   const Lines atTheStart = look(ScriptedRandom::hit);
   EXPECT_EQ(state.escapadeCount, 5);
   EXPECT_EQ(state.kidBusy, 1);
-  EXPECT_EQ(Lines(atTheStart.end() - static_cast<long>(expected::scene[5].size()), atTheStart.end()), expected::scene[5]);
+  EXPECT_EQ(Lines(atTheStart.end() - static_cast<long>(expected::scene[5].size()), atTheStart.end()),
+            expected::scene[5]);
 
   EXPECT_EQ(command("GET LAMB"), Lines{"Ok, leg of lamb: taken."});
   EXPECT_EQ(command("DROP LEG OF LAMB"), concat({{"Klunk. leg of lamb dropped."}, expected::lambRemedy}));
   EXPECT_EQ(state.kidBusy, 0);
-  EXPECT_EQ(command("DROP KEY"), Lines{"You don't have that!"}) << "the room is free again, the key not carried";
+  EXPECT_EQ(command("DROP KEY"), Lines{"You don't have that!"})
+      << "the room is free again, the key not carried";
 }
 
 TEST_F(RemedyTest, AfterADropRemedyTheRoomTakesAnotherObject) {

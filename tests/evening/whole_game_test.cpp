@@ -7,10 +7,10 @@
 #include <memory>
 #include <set>
 
-#include "tests/support/scripted_host.h"
 #include "console/terminated.h"
 #include "evening_fixture.h"
 #include "interpreter/turn_loop.h"
+#include "tests/support/scripted_host.h"
 
 namespace {
 
@@ -25,30 +25,72 @@ struct Step {
 // remedied; the last hit brings the parents home.
 const std::vector<Step> evening = {
     {"get spray can", Roll::none},
-    {"n", Roll::miss}, {"w", Roll::miss}, {"get tricycle", Roll::none},
-    {"u", Roll::miss}, {"get plate", Roll::none},
-    {"u", Roll::miss}, {"e", Roll::miss}, {"u", Roll::miss}, {"get key", Roll::none},
-    {"d", Roll::miss}, {"w", Roll::miss}, {"w", Roll::miss}, {"n", Roll::miss}, {"get cigar", Roll::none},
-    {"s", Roll::miss}, {"e", Roll::miss}, {"d", Roll::miss}, {"d", Roll::miss}, {"e", Roll::miss},
-    {"e", Roll::miss}, {"get leg of lamb", Roll::none},
-    {"e", Roll::miss}, {"get wrench", Roll::none},
-    {"w", Roll::miss}, {"w", Roll::miss}, {"s", Roll::miss}, {"open door", Roll::none},
+    {"n", Roll::miss},
+    {"w", Roll::miss},
+    {"get tricycle", Roll::none},
+    {"u", Roll::miss},
+    {"get plate", Roll::none},
+    {"u", Roll::miss},
+    {"e", Roll::miss},
+    {"u", Roll::miss},
+    {"get key", Roll::none},
+    {"d", Roll::miss},
+    {"w", Roll::miss},
+    {"w", Roll::miss},
+    {"n", Roll::miss},
+    {"get cigar", Roll::none},
+    {"s", Roll::miss},
+    {"e", Roll::miss},
+    {"d", Roll::miss},
+    {"d", Roll::miss},
+    {"e", Roll::miss},
+    {"e", Roll::miss},
+    {"get leg of lamb", Roll::none},
+    {"e", Roll::miss},
+    {"get wrench", Roll::none},
+    {"w", Roll::miss},
+    {"w", Roll::miss},
+    {"s", Roll::miss},
+    {"open door", Roll::none},
     {"i", Roll::none},
     // The microwave, heard from the Living Room.
-    {"l", Roll::hit}, {"n", Roll::miss}, {"e", Roll::miss}, {"put plate in microwave", Roll::none},
+    {"l", Roll::hit},
+    {"n", Roll::miss},
+    {"e", Roll::miss},
+    {"put plate in microwave", Roll::none},
     // The car, seen as it starts.
-    {"e", Roll::hit}, {"drop tricycle", Roll::none},
+    {"e", Roll::hit},
+    {"drop tricycle", Roll::none},
     // The toilet: seen in the Bathroom, fixed in the Basement.
-    {"w", Roll::hit}, {"w", Roll::miss}, {"w", Roll::miss}, {"u", Roll::miss}, {"u", Roll::miss},
-    {"e", Roll::miss}, {"w", Roll::miss}, {"d", Roll::miss}, {"d", Roll::miss}, {"e", Roll::miss},
-    {"s", Roll::miss}, {"w", Roll::miss}, {"fix pipe with wrench", Roll::none},
+    {"w", Roll::hit},
+    {"w", Roll::miss},
+    {"w", Roll::miss},
+    {"u", Roll::miss},
+    {"u", Roll::miss},
+    {"e", Roll::miss},
+    {"w", Roll::miss},
+    {"d", Roll::miss},
+    {"d", Roll::miss},
+    {"e", Roll::miss},
+    {"s", Roll::miss},
+    {"w", Roll::miss},
+    {"fix pipe with wrench", Roll::none},
     // The bees.
-    {"e", Roll::hit}, {"n", Roll::miss}, {"w", Roll::miss}, {"u", Roll::miss}, {"u", Roll::miss},
-    {"w", Roll::miss}, {"spray bees", Roll::none},
+    {"e", Roll::hit},
+    {"n", Roll::miss},
+    {"w", Roll::miss},
+    {"u", Roll::miss},
+    {"u", Roll::miss},
+    {"w", Roll::miss},
+    {"spray bees", Roll::none},
     // The lion comes while the player stands in his room.
-    {"l", Roll::hit}, {"drop leg of lamb", Roll::none},
+    {"l", Roll::hit},
+    {"drop leg of lamb", Roll::none},
     // The bum.
-    {"e", Roll::hit}, {"e", Roll::miss}, {"u", Roll::miss}, {"drop cigar", Roll::none},
+    {"e", Roll::hit},
+    {"e", Roll::miss},
+    {"u", Roll::miss},
+    {"drop cigar", Roll::none},
     // Home they come.
     {"d", Roll::hit},
 };
@@ -75,7 +117,8 @@ class WholeGameTest : public ::testing::Test {
     host.typeLine("y");
     for (const Step& step : evening) {
       host.typeLine(step.line);
-      if (step.roll != Roll::none) draws.push_back(step.roll == Roll::hit ? ScriptedRandom::hit : ScriptedRandom::miss);
+      if (step.roll != Roll::none)
+        draws.push_back(step.roll == Roll::hit ? ScriptedRandom::hit : ScriptedRandom::miss);
     }
     host.typeLine("");  // the Enter after the farewell
     auto sequence = std::make_unique<ScriptedRandom>(draws);
@@ -102,33 +145,41 @@ TEST_F(WholeGameTest, TheEveningEndsWithStatusZeroAfterTheFinalEnter) {
   EXPECT_EQ(host.waitingPromptedKeys(), 0) << "every line typed was read, the last one after the farewell";
   EXPECT_EQ(random->seeds, 1) << "seeded once, after the opening";
   const int looks = 1 + static_cast<int>(std::count_if(evening.begin(), evening.end(),
-                                                        [](const Step& s) { return s.roll != Roll::none; }));
+                                                       [](const Step& s) { return s.roll != Roll::none; }));
   EXPECT_EQ(random->drawn, looks) << "one draw per look point and no random reply on the way";
 }
 
 TEST_F(WholeGameTest, TheOpeningComesFirstThenTheLivingRoom) {
-  const std::size_t arrived = expectInOrder(
-      transcript, {"               And now...", "The night you shan't forget shall be...",
-                   "    The night his parents went out!",
-                   "WANTED: Someone to babysit four year old...$50....Want the job? (y/n)", ">y",
-                   "He runs into the hall, leaving you alone in the living room..."});
+  const std::size_t arrived =
+      expectInOrder(transcript, {"               And now...", "The night you shan't forget shall be...",
+                                 "    The night his parents went out!",
+                                 "WANTED: Someone to babysit four year old...$50....Want the job? (y/n)",
+                                 ">y", "He runs into the hall, leaving you alone in the living room..."});
   ASSERT_LT(arrived + 4, transcript.size());
-  EXPECT_EQ(Lines(transcript.begin() + static_cast<long>(arrived) + 1, transcript.begin() + static_cast<long>(arrived) + 5),
+  EXPECT_EQ(Lines(transcript.begin() + static_cast<long>(arrived) + 1,
+                  transcript.begin() + static_cast<long>(arrived) + 5),
             (Lines{"", "", "", "Living Room. Several nice chairs and a sofa lie about on an orange carpet."}))
       << "the first room text follows the three empty lines directly";
 }
 
 TEST_F(WholeGameTest, EachEscapadeIsAnnouncedSeenAndRemediedInTurn) {
   std::size_t at = 0;
-  const Lines* remedies[] = {nullptr, &expected::plateRemedy, &expected::tricycleRemedy, &expected::pipeRemedy,
-                             &expected::beeRemedy, &expected::lambRemedy, &expected::cigarRemedy};
+  const Lines* remedies[] = {nullptr,
+                             &expected::plateRemedy,
+                             &expected::tricycleRemedy,
+                             &expected::pipeRemedy,
+                             &expected::beeRemedy,
+                             &expected::lambRemedy,
+                             &expected::cigarRemedy};
   for (int n = 1; n <= 6; ++n) {
     SCOPED_TRACE(n);
     at = expectInOrder(transcript, concat({expected::announcement[n], expected::scene[n], *remedies[n]}), at);
   }
-  expectInOrder(transcript, concat({{"Bathroom. A large sink is here. A large toilet is here. It smells like soap",
-                                     "in here. A doorway exits west. A square opening can be seen in the ceiling."},
-                                    expected::parentsReturn, {expected::pressEnter}}),
+  expectInOrder(transcript,
+                concat({{"Bathroom. A large sink is here. A large toilet is here. It smells like soap",
+                         "in here. A doorway exits west. A square opening can be seen in the ceiling."},
+                        expected::parentsReturn,
+                        {expected::pressEnter}}),
                 at);
 }
 

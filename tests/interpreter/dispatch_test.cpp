@@ -14,20 +14,42 @@
 namespace {
 
 enum class Answer {
-  pardon, theReply, random, east, west, north, south, up, down, look, inventory, quit, take, drop,
-  openDoor, insertPlate, fixPipe, sprayBees, toolHint, offerReply, saveReply, help, unknown,
+  pardon,
+  theReply,
+  random,
+  east,
+  west,
+  north,
+  south,
+  up,
+  down,
+  look,
+  inventory,
+  quit,
+  take,
+  drop,
+  openDoor,
+  insertPlate,
+  fixPipe,
+  sprayBees,
+  toolHint,
+  offerReply,
+  saveReply,
+  help,
+  unknown,
 };
 
 std::ostream& operator<<(std::ostream& out, Answer answer) {
   static const char* const names[] = {
-      "pardon", "theReply", "random", "east", "west", "north", "south", "up", "down", "look", "inventory", "quit",
-      "take", "drop", "openDoor", "insertPlate", "fixPipe", "sprayBees", "toolHint", "offerReply", "saveReply",
-      "help", "unknown"};
+      "pardon",  "theReply",  "random",    "east",       "west",      "north", "south",    "up",
+      "down",    "look",      "inventory", "quit",       "take",      "drop",  "openDoor", "insertPlate",
+      "fixPipe", "sprayBees", "toolHint",  "offerReply", "saveReply", "help",  "unknown"};
   return out << names[static_cast<int>(answer)];
 }
 
 const std::array<std::string, 6> nonsense = {
-    "Aw, c'mon!", "Nice try.", "Do you expect that to work?", "Your kidding.", "Now really!", "Try typing HELP",
+    "Aw, c'mon!",    "Nice try.",   "Do you expect that to work?",
+    "Your kidding.", "Now really!", "Try typing HELP",
 };
 
 class Dispatch : public GameFixture {
@@ -207,9 +229,9 @@ class NonsenseReply : public GameFixture {};
 
 TEST_F(NonsenseReply, DrawSelectsTheReply) {
   const std::pair<double, const char*> cases[] = {
-      {0.0, "Aw, c'mon!"},      {0.1666, "Aw, c'mon!"},
-      {0.1667, "Nice try."},    {0.34, "Do you expect that to work?"},
-      {0.5, "Your kidding."},   {0.8, "Now really!"},
+      {0.0, "Aw, c'mon!"},         {0.1666, "Aw, c'mon!"},
+      {0.1667, "Nice try."},       {0.34, "Do you expect that to work?"},
+      {0.5, "Your kidding."},      {0.8, "Now really!"},
       {0.8334, "Try typing HELP"}, {0.999999, "Try typing HELP"},
   };
   for (auto [draw, reply] : cases) random->push(draw);

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "console/console.h"
-#include "tests/support/scripted_host.h"
 #include "console/terminated.h"
 #include "interpreter/commands.h"
 #include "interpreter/turn_loop.h"
 #include "state/game_state.h"
+#include "tests/support/scripted_host.h"
 
 class GameFixture : public ::testing::Test {
  protected:

@@ -19,21 +19,21 @@ struct Passage {
 
 // The house's 22 exits, written out as the passages a player walks.
 const Passage passages[] = {
-    {basement, Direction::East, livingRoom},   {livingRoom, Direction::West, basement},
-    {livingRoom, Direction::North, eastHall},  {westHall, Direction::East, eastHall},
-    {westHall, Direction::Up, stairway},       {eastHall, Direction::East, kitchen},
-    {eastHall, Direction::West, westHall},     {eastHall, Direction::South, livingRoom},
-    {kitchen, Direction::East, garage},        {kitchen, Direction::West, eastHall},
-    {garage, Direction::West, kitchen},        {stairway, Direction::Up, foyer},
-    {stairway, Direction::Down, westHall},     {kidsBedroom, Direction::East, foyer},
-    {kidsBedroom, Direction::North, yard},     {foyer, Direction::East, bathroom},
-    {foyer, Direction::West, kidsBedroom},     {foyer, Direction::Down, stairway},
-    {bathroom, Direction::West, foyer},        {bathroom, Direction::Up, attic},
-    {yard, Direction::South, kidsBedroom},     {attic, Direction::Down, bathroom},
+    {basement, Direction::East, livingRoom},  {livingRoom, Direction::West, basement},
+    {livingRoom, Direction::North, eastHall}, {westHall, Direction::East, eastHall},
+    {westHall, Direction::Up, stairway},      {eastHall, Direction::East, kitchen},
+    {eastHall, Direction::West, westHall},    {eastHall, Direction::South, livingRoom},
+    {kitchen, Direction::East, garage},       {kitchen, Direction::West, eastHall},
+    {garage, Direction::West, kitchen},       {stairway, Direction::Up, foyer},
+    {stairway, Direction::Down, westHall},    {kidsBedroom, Direction::East, foyer},
+    {kidsBedroom, Direction::North, yard},    {foyer, Direction::East, bathroom},
+    {foyer, Direction::West, kidsBedroom},    {foyer, Direction::Down, stairway},
+    {bathroom, Direction::West, foyer},       {bathroom, Direction::Up, attic},
+    {yard, Direction::South, kidsBedroom},    {attic, Direction::Down, bathroom},
 };
 
-const Direction directions[] = {Direction::East, Direction::West,  Direction::North,
-                                Direction::South, Direction::Up, Direction::Down};
+const Direction directions[] = {Direction::East,  Direction::West, Direction::North,
+                                Direction::South, Direction::Up,   Direction::Down};
 
 TEST_F(House, EveryMoveFollowsTheHousesExitsOrIsRefused) {
   std::map<std::pair<RoomId, Direction>, RoomId> leadsTo;
@@ -148,10 +148,12 @@ TEST_F(House, OpenInTheBasementIsLeftToThePipesAndNeverTouchesTheDoor) {
 }
 
 const std::pair<RoomId, const char*> roomNames[] = {
-    {basement, "Basement"}, {livingRoom, "Living Room"}, {westHall, "West Hall"},
-    {eastHall, "East Hall"}, {kitchen, "Kitchen"},        {garage, "Garage"},
-    {stairway, "Stairway"}, {kidsBedroom, "Kid's Bedroom"}, {foyer, "Foyer"},
-    {bathroom, "Bathroom"}, {yard, "Yard"},              {attic, "Attic"},
+    {basement, "Basement"},  {livingRoom, "Living Room"},
+    {westHall, "West Hall"}, {eastHall, "East Hall"},
+    {kitchen, "Kitchen"},    {garage, "Garage"},
+    {stairway, "Stairway"},  {kidsBedroom, "Kid's Bedroom"},
+    {foyer, "Foyer"},        {bathroom, "Bathroom"},
+    {yard, "Yard"},          {attic, "Attic"},
 };
 
 TEST_F(House, EveryRoomTextNamesItsRoomAndFitsTheScreen) {

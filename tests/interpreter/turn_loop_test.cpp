@@ -40,8 +40,7 @@ TEST_F(TurnLoop, TheFirstRoomFollowsTheOpeningDirectly) {
   host.typeLine("y");  // the job is taken
   try {
     runGame(state, console);
-  } catch (const ScriptExhausted&) {
-  }
+  } catch (const ScriptExhausted&) {}
   std::vector<std::string> shown = host.transcript();
   ASSERT_GE(shown.size(), 8u);
   std::vector<std::string> tail(shown.end() - 8, shown.end());
@@ -70,12 +69,13 @@ TEST_F(TurnLoop, KeysTypedAheadOfPlayAreDroppedUpToNinetyNine) {
 
 TEST_F(TurnLoop, OnlyMovesAndLookPassThroughTheLookPoint) {
   std::vector<std::string> shown = play({"E", "W", "xyzzy", "", "L", "N"});
-  EXPECT_EQ(shown, joined({livingRoomLook,
-                           {">E", "", "You can't go that way.", ">W", "", "The door is locked!", ">xyzzy", "",
-                            "Aw, c'mon!", ">", "", "I beg your pardon?", ">L", ""},
-                           livingRoomLook,
-                           {">N", "", "East Hall. The long hall continues to the west. Two other passages lie",
-                            "east and south. You can smell cooking oil to the east.", ">"}}));
+  EXPECT_EQ(shown,
+            joined({livingRoomLook,
+                    {">E", "", "You can't go that way.", ">W", "", "The door is locked!", ">xyzzy", "",
+                     "Aw, c'mon!", ">", "", "I beg your pardon?", ">L", ""},
+                    livingRoomLook,
+                    {">N", "", "East Hall. The long hall continues to the west. Two other passages lie",
+                     "east and south. You can smell cooking oil to the east.", ">"}}));
   // The first look, the random reply, "L" and the move north: one draw each.
   EXPECT_EQ(random->drawn, 4);
 }
@@ -89,7 +89,8 @@ TEST_F(TurnLoop, ThePromptAndTheTypedLineAreLightGreenTheAnswerLightGrey) {
   EXPECT_EQ(screen.at(promptRow, 2).colour, 10);
   EXPECT_EQ(trimmed(screen.rowText(promptRow + 1)), "");
   ASSERT_EQ(trimmed(screen.rowText(promptRow + 2)), "You can't go that way.");
-  for (int column = 1; column <= 22; ++column) EXPECT_EQ(screen.at(promptRow + 2, column).colour, 7) << column;
+  for (int column = 1; column <= 22; ++column)
+    EXPECT_EQ(screen.at(promptRow + 2, column).colour, 7) << column;
   for (int column = 1; column <= 74; ++column) EXPECT_EQ(screen.at(1, column).colour, 7) << column;
   EXPECT_EQ(screen.at(promptRow + 3, 1).colour, 10) << "the next prompt";
 }

@@ -82,9 +82,22 @@ TEST(UpperCase, EveryByteBecomesItsCapitalOrStaysAsTyped) {
 TEST(UpperCase, KnownBytesOfTheRule) {
   // A few pairs spelled out, so a broken oracle cannot hide a broken rule.
   const std::pair<std::uint8_t, std::uint8_t> cases[] = {
-      {'a', 'A'}, {'z', 'Z'}, {0xA0, 0xB5} /* á Á */, {0x82, 0x90} /* é É */, {0x81, 0x9A} /* ü Ü */,
-      {0xA4, 0xA5} /* ñ Ñ */, {0x98, 'Y'}, {0xA6, 'A'}, {0xA7, 'O'}, {'A', 'A'}, {'@', '@'},
-      {'[', '['}, {'`', '`'}, {'{', '{'}, {'1', '1'}, {0x80, 0x80} /* Ç stays */,
+      {'a', 'A'},
+      {'z', 'Z'},
+      {0xA0, 0xB5} /* á Á */,
+      {0x82, 0x90} /* é É */,
+      {0x81, 0x9A} /* ü Ü */,
+      {0xA4, 0xA5} /* ñ Ñ */,
+      {0x98, 'Y'},
+      {0xA6, 'A'},
+      {0xA7, 'O'},
+      {'A', 'A'},
+      {'@', '@'},
+      {'[', '['},
+      {'`', '`'},
+      {'{', '{'},
+      {'1', '1'},
+      {0x80, 0x80} /* Ç stays */,
   };
   for (auto [small, capital] : cases) EXPECT_EQ(upperByte(small), capital) << "byte 0x" << std::hex << +small;
 }

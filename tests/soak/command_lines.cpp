@@ -8,16 +8,39 @@ namespace {
 
 // Directions weigh most: the house must be walked for anything to happen.
 constexpr std::array<std::string_view, 26> knownLines = {
-    "N", "S", "E", "W", "U", "D", "N", "S", "E", "W", "U", "D", "L", "I", "HELP", "SAVE", "LOAD",
-    "OPEN DOOR", "UNLOCK", "PUT PLATE", "INSERT METAL PLATE", "FIX PIPE WITH WRENCH", "REPAIR WRENCH",
-    "SPRAY BEES", "USE WRENCH", "KILL",
+    "N",
+    "S",
+    "E",
+    "W",
+    "U",
+    "D",
+    "N",
+    "S",
+    "E",
+    "W",
+    "U",
+    "D",
+    "L",
+    "I",
+    "HELP",
+    "SAVE",
+    "LOAD",
+    "OPEN DOOR",
+    "UNLOCK",
+    "PUT PLATE",
+    "INSERT METAL PLATE",
+    "FIX PIPE WITH WRENCH",
+    "REPAIR WRENCH",
+    "SPRAY BEES",
+    "USE WRENCH",
+    "KILL",
 };
 
-constexpr std::array<std::string_view, 10> verbs = {"GET ", "DROP ", "GET", "DROP", "OFFER ", "GIVE ",
-                                                     "PUT ", "USE ", "DROP THE ", "drop-"};
+constexpr std::array<std::string_view, 10> verbs = {"GET ",  "DROP ", "GET",  "DROP",      "OFFER ",
+                                                    "GIVE ", "PUT ",  "USE ", "DROP THE ", "drop-"};
 
-constexpr std::array<std::string_view, 9> nouns = {"spray can", "key", "metal plate", "wrench", "leg of lamb",
-                                                   "cigar", "tricycle", "lamb", "key on floor"};
+constexpr std::array<std::string_view, 9> nouns = {
+    "spray can", "key", "metal plate", "wrench", "leg of lamb", "cigar", "tricycle", "lamb", "key on floor"};
 
 // Quitting ends a game; rare enough that games run long, as a real evening
 // keeps one Console for the whole run.

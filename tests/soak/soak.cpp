@@ -75,10 +75,12 @@ int main(int argc, char** argv) {
     GameDriver::Outcome outcome = game->play(line);
     ++tally.commands;
     if (game->broken()) {
-      std::printf("FAILED after command %ld ('%s'): %s\n", tally.commands, line.c_str(), game->broken()->c_str());
+      std::printf("FAILED after command %ld ('%s'): %s\n", tally.commands, line.c_str(),
+                  game->broken()->c_str());
       return 1;
     }
-    if (game->state().escapadeCount > tally.deepestEscapade) tally.deepestEscapade = game->state().escapadeCount;
+    if (game->state().escapadeCount > tally.deepestEscapade)
+      tally.deepestEscapade = game->state().escapadeCount;
     if (outcome == GameDriver::Outcome::ended) {
       (game->state().escapadeCount == 7 ? tally.parentsReturned : tally.quits)++;
       game = std::make_unique<GameDriver>(GameDriver::Entry::typed, draw);
@@ -96,8 +98,8 @@ int main(int argc, char** argv) {
 
   std::printf("%ld commands in %.1f s (%.0f a second), seed %llu\n", tally.commands, seconds,
               tally.commands / seconds, static_cast<unsigned long long>(seed));
-  std::printf("%ld games: %ld quit, %ld to the parents' return; deepest escapade %d\n", tally.games, tally.quits,
-              tally.parentsReturned, tally.deepestEscapade);
+  std::printf("%ld games: %ld quit, %ld to the parents' return; deepest escapade %d\n", tally.games,
+              tally.quits, tally.parentsReturned, tally.deepestEscapade);
   std::printf("VmRSS: %ld KiB after %ld commands, %ld KiB after the last, %ld KiB at most\n", rssFirst,
               firstSample, rssLast, rssPeak);
   if (!memoryIsTheGames) {

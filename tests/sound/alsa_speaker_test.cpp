@@ -12,12 +12,12 @@
 #include <thread>
 
 #include "burst_analysis.h"
-#include "temporary_directory.h"
 #include "hosts/sound/alsa_library.h"
 #include "hosts/sound/alsa_output.h"
 #include "hosts/sound/speaker.h"
 #include "hosts/sound/square_wave.h"
 #include "hosts/sound/tone_stream.h"
+#include "temporary_directory.h"
 
 using namespace std::chrono;
 namespace fs = std::filesystem;
@@ -147,6 +147,7 @@ TEST(AlsaSpeaker, PlaysTheClicksIntoTheDefaultDevice) {
     double shift = lateMs[i + 1] - lateMs[i];
     double held = i + 1 == 2 * clicks ? sound::ToneStream::lingerLimit.count() + 1.1 : 0.0;
     EXPECT_GE(tone.milliseconds(sound::sampleRate), asked + std::min(0.0, shift) - 0.5) << "tone " << i;
-    EXPECT_LE(tone.milliseconds(sound::sampleRate), asked + std::max(0.0, shift) + held + 1.5) << "tone " << i;
+    EXPECT_LE(tone.milliseconds(sound::sampleRate), asked + std::max(0.0, shift) + held + 1.5)
+        << "tone " << i;
   }
 }

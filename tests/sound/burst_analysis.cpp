@@ -24,8 +24,8 @@ std::vector<Run> signRuns(std::span<const std::int16_t> samples) {
   std::vector<Run> runs;
   for (std::size_t i = 0; i < samples.size(); ++i) {
     int sign = signOf(samples[i]);
-    bool loneZero = sign == 0 && (i + 1 == samples.size() || samples[i + 1] != 0) &&
-                    (i == 0 || samples[i - 1] != 0);
+    bool loneZero =
+        sign == 0 && (i + 1 == samples.size() || samples[i + 1] != 0) && (i == 0 || samples[i - 1] != 0);
     if (!runs.empty() && (runs.back().sign == sign || (loneZero && runs.back().sign != 0)))
       ++runs.back().length;
     else
@@ -70,7 +70,8 @@ std::vector<Group> joinPartialRuns(std::vector<Group> groups) {
     std::size_t length = groups[i].front().length;
     std::optional<std::size_t> home;
     for (std::size_t neighbour : {i - 1, i + 1}) {
-      if (neighbour >= groups.size() || isSilence(groups[neighbour]) || groups[neighbour].size() == 1) continue;
+      if (neighbour >= groups.size() || isSilence(groups[neighbour]) || groups[neighbour].size() == 1)
+        continue;
       bool fits = typicalRun(groups[neighbour]) + 2 >= length;
       if (!home || (fits && (typicalRun(groups[*home]) + 2 < length ||
                              typicalRun(groups[neighbour]) < typicalRun(groups[*home]))))

@@ -10,7 +10,7 @@
 #include <vector>
 
 struct Burst {
-  int hertz;  // 0: silence
+  int hertz;           // 0: silence
   std::size_t first;   // sample index
   std::size_t length;  // samples
   double milliseconds(int sampleRate) const { return 1000.0 * static_cast<double>(length) / sampleRate; }

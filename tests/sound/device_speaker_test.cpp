@@ -56,7 +56,8 @@ std::vector<Burst> soundedTones(FakeDevice& device) {
 
 constexpr microseconds playLimit{5000};
 // How much longer than asked the last of a run of tones sounds, in ms.
-constexpr double lastToneHeld = sound::ToneStream::lingerLimit.count() + 1.1;  // "at once", against tones of 27 ms and more
+constexpr double lastToneHeld =
+    sound::ToneStream::lingerLimit.count() + 1.1;  // "at once", against tones of 27 ms and more
 
 }  // namespace
 

@@ -53,17 +53,14 @@ class FakeOutput final : public sound::PcmOutput {
     ++device_.writes;
     device_.changed.notify_all();
     switch (device_.behaviour) {
-      case FakeDevice::Behaviour::takesNothing:
-        return 0;
-      case FakeDevice::Behaviour::failsAtOnce:
-        return std::nullopt;
+      case FakeDevice::Behaviour::takesNothing: return 0;
+      case FakeDevice::Behaviour::failsAtOnce: return std::nullopt;
       case FakeDevice::Behaviour::slow:  // a device stuck in each call, like a hung server
         lock.unlock();
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         lock.lock();
         break;
-      case FakeDevice::Behaviour::takesAll:
-        break;
+      case FakeDevice::Behaviour::takesAll: break;
     }
     device_.samples.insert(device_.samples.end(), samples.begin(), samples.end());
     device_.changed.notify_all();

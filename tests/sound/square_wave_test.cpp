@@ -48,15 +48,20 @@ TEST(SquareWave, HasTheToneFrequency) {
     int hertz;
     microseconds duration;
   };
-  const Case cases[] = {{37, microseconds(1'000'000)},   {100, microseconds(1'000'000)},
-                        {440, microseconds(250'000)},    {1000, microseconds(1'000'000)},
-                        {3000, microseconds(100'000)},   {7919, microseconds(100'000)},
-                        {12000, microseconds(1'000'000)}, {12000, oneTick},
+  const Case cases[] = {{37, microseconds(1'000'000)},
+                        {100, microseconds(1'000'000)},
+                        {440, microseconds(250'000)},
+                        {1000, microseconds(1'000'000)},
+                        {3000, microseconds(100'000)},
+                        {7919, microseconds(100'000)},
+                        {12000, microseconds(1'000'000)},
+                        {12000, oneTick},
                         {100, halfTick}};
   for (const Case& c : cases) {
     Rendered tone = renderTone(WaveState{}, c.hertz, c.duration);
     double expected = 2.0 * c.hertz * static_cast<double>(c.duration.count()) / 1e6;
-    EXPECT_NEAR(signChanges(tone.samples), expected, 1.5) << c.hertz << " Hz for " << c.duration.count() << " us";
+    EXPECT_NEAR(signChanges(tone.samples), expected, 1.5)
+        << c.hertz << " Hz for " << c.duration.count() << " us";
   }
 }
 
@@ -78,7 +83,8 @@ TEST(SquareWave, IsExactlyAsLongAsTheTone) {
                         {microseconds(20), 0},  // less than one sample
                         {microseconds(0), 0}};
   for (const Case& c : cases)
-    EXPECT_EQ(renderTone(WaveState{}, 440, c.duration).samples.size(), c.samples) << c.duration.count() << " us";
+    EXPECT_EQ(renderTone(WaveState{}, 440, c.duration).samples.size(), c.samples)
+        << c.duration.count() << " us";
 }
 
 TEST(SquareWave, CarriesTheFractionOfASampleSoManyTonesAddUpExactly) {
@@ -127,7 +133,8 @@ TEST(SquareWave, ToneSplitInTwoIsTheSameAsTheWholeTone) {
       joined.insert(joined.end(), part2.samples.begin(), part2.samples.end());
       ASSERT_EQ(joined.size(), whole.samples.size()) << hertz << " Hz split at " << first.count();
       for (std::size_t i = 0; i < joined.size(); ++i)
-        ASSERT_NEAR(joined[i], whole.samples[i], 1) << hertz << " Hz split at " << first.count() << ", sample " << i;
+        ASSERT_NEAR(joined[i], whole.samples[i], 1)
+            << hertz << " Hz split at " << first.count() << ", sample " << i;
     }
 }
 

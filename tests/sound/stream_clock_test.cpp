@@ -16,9 +16,13 @@ TEST(StreamClock, CountsDownWhatIsBufferedAsTimePasses) {
     microseconds later;
     std::size_t buffered;
   };
-  const Case cases[] = {{microseconds(0), 4800}, {milliseconds(50), 2400}, {milliseconds(100), 0},
-                        {seconds(5), 0}, {microseconds(-10), 4800}};
-  for (const Case& c : cases) EXPECT_EQ(clock.buffered(start + c.later), c.buffered) << c.later.count() << " us";
+  const Case cases[] = {{microseconds(0), 4800},
+                        {milliseconds(50), 2400},
+                        {milliseconds(100), 0},
+                        {seconds(5), 0},
+                        {microseconds(-10), 4800}};
+  for (const Case& c : cases)
+    EXPECT_EQ(clock.buffered(start + c.later), c.buffered) << c.later.count() << " us";
 }
 
 TEST(StreamClock, NamesTheMomentWhenOnlySoMuchIsLeft) {

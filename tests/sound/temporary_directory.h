@@ -12,7 +12,8 @@
 class TemporaryDirectory {
  public:
   explicit TemporaryDirectory(std::string_view prefix = "moonrattle-sound") {
-    std::string pattern = (std::filesystem::temp_directory_path() / (std::string(prefix) + "-XXXXXX")).string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / (std::string(prefix) + "-XXXXXX")).string();
     path_ = mkdtemp(pattern.data());
   }
   ~TemporaryDirectory() {

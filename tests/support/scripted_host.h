@@ -91,7 +91,10 @@ class ScriptedRandom final : public RandomSequence {
 
   explicit ScriptedRandom(std::vector<double> draws = {}, double fallback = miss)
       : draws_(draws.begin(), draws.end()), fallback_(fallback) {}
-  void seed(double secondsSinceMidnight) override { seededWith = secondsSinceMidnight; ++seeds; }
+  void seed(double secondsSinceMidnight) override {
+    seededWith = secondsSinceMidnight;
+    ++seeds;
+  }
   double next() override {
     ++drawn;
     if (draws_.empty()) return fallback_;

@@ -27,10 +27,10 @@ TEST(ColourMapping, EightColoursDrawTheBrightHalfBold) {
 }
 
 TEST(ColourMapping, TheGamesColours) {
-  EXPECT_EQ(foregroundFor(7, 8), (TerminalColour{7, false}));   // light grey
-  EXPECT_EQ(foregroundFor(10, 8), (TerminalColour{2, true}));   // light green
+  EXPECT_EQ(foregroundFor(7, 8), (TerminalColour{7, false}));  // light grey
+  EXPECT_EQ(foregroundFor(10, 8), (TerminalColour{2, true}));  // light green
   EXPECT_EQ(foregroundFor(10, 16), (TerminalColour{10, false}));
-  EXPECT_EQ(backgroundFor(5, 8), 5);                            // magenta
+  EXPECT_EQ(backgroundFor(5, 8), 5);  // magenta
 }
 
 TEST(ColourMapping, EachModeDrawsItsCellsInItsOwnColours) {

@@ -9,10 +9,10 @@ namespace {
 
 TEST(Cp437, GlyphsOfTheBannerAndTheAccentedLetters) {
   const std::vector<std::pair<std::uint8_t, char32_t>> glyphs{
-      {0xB3, U'│'}, {0xB4, U'┤'}, {0xBF, U'┐'}, {0xC0, U'└'}, {0xC1, U'┴'}, {0xC2, U'┬'},
-      {0xC3, U'├'}, {0xC4, U'─'}, {0xC5, U'┼'}, {0xD9, U'┘'}, {0xDA, U'┌'}, {0xCD, U'═'},
-      {0xBA, U'║'}, {0x82, U'é'}, {0x98, U'ÿ'}, {0x80, U'Ç'}, {0xE1, U'ß'}, {'A', U'A'},
-      {' ', U' '}, {0x00, U' '}, {0x01, U'☺'}, {0x7F, U'⌂'}, {0xFF, U'\u00A0'},
+      {0xB3, U'│'}, {0xB4, U'┤'}, {0xBF, U'┐'}, {0xC0, U'└'}, {0xC1, U'┴'},      {0xC2, U'┬'},
+      {0xC3, U'├'}, {0xC4, U'─'}, {0xC5, U'┼'}, {0xD9, U'┘'}, {0xDA, U'┌'},      {0xCD, U'═'},
+      {0xBA, U'║'}, {0x82, U'é'}, {0x98, U'ÿ'}, {0x80, U'Ç'}, {0xE1, U'ß'},      {'A', U'A'},
+      {' ', U' '},  {0x00, U' '}, {0x01, U'☺'}, {0x7F, U'⌂'}, {0xFF, U'\u00A0'},
   };
   for (const auto& [byte, glyph] : glyphs)
     EXPECT_EQ(unicodeOf(byte), glyph) << "byte " << static_cast<int>(byte);
@@ -60,13 +60,17 @@ TEST(Cp437, Utf8ToBytes) {
   const std::vector<std::pair<std::string, std::string>> cases{
       {"look", "look"},
       {"é", "\x82"},
-      {"aé中b", "a\x82" "b"},      // what the code page lacks is dropped
-      {"\xFF" "a", "a"},             // no UTF-8 at all
-      {"\xC3", ""},                  // cut short
-      {"\xC3(", "("},                // a lead byte without its follower
-      {"\xC0\xAF", ""},              // overlong '/'
-      {"\xED\xA0\x80", ""},          // a surrogate
-      {"\xF4\x90\x80\x80", ""},      // beyond Unicode
+      {"aé中b",
+       "a\x82"
+       "b"},  // what the code page lacks is dropped
+      {"\xFF"
+       "a",
+       "a"},                     // no UTF-8 at all
+      {"\xC3", ""},              // cut short
+      {"\xC3(", "("},            // a lead byte without its follower
+      {"\xC0\xAF", ""},          // overlong '/'
+      {"\xED\xA0\x80", ""},      // a surrogate
+      {"\xF4\x90\x80\x80", ""},  // beyond Unicode
       {"┌─┐", "\xDA\xC4\xBF"},
   };
   for (const auto& [utf8, bytes] : cases) EXPECT_EQ(utf8ToCp437(utf8), bytes) << utf8;

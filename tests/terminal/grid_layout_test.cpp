@@ -14,9 +14,9 @@ struct Case {
 
 TEST(GridLayout, WhereTheScreenSits) {
   const std::vector<Case> cases{
-      {25, 80, 80, {true, 0, 0, 25, 1}},   // one to one
-      {25, 80, 40, {true, 0, 0, 25, 2}},   // two terminal columns a cell
-      {24, 80, 80, {true, 0, 0, 24, 1}},   // rows 1 to 24
+      {25, 80, 80, {true, 0, 0, 25, 1}},  // one to one
+      {25, 80, 40, {true, 0, 0, 25, 2}},  // two terminal columns a cell
+      {24, 80, 80, {true, 0, 0, 24, 1}},  // rows 1 to 24
       {24, 80, 40, {true, 0, 0, 24, 2}},
       {30, 100, 80, {true, 2, 10, 25, 1}},  // centred
       {31, 101, 40, {true, 3, 10, 25, 2}},

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <string>
 
-#include "hosts/terminal/make_host.h"
 #include "console/terminated.h"
+#include "hosts/terminal/make_host.h"
 
 namespace {
 
@@ -26,16 +26,15 @@ Screen blank(DisplayMode mode) {
 }
 
 const char* kindName(KeyKind kind) {
-  static const char* names[] = {"character", "enter", "backspace", "delete", "left", "right",
-                                "home", "end", "ctrlLeft", "ctrlRight", "ctrlEnd", "escape",
-                                "insert", "tab", "ctrlBreak", "other"};
+  static const char* names[] = {"character", "enter", "backspace", "delete",    "left",    "right",
+                                "home",      "end",   "ctrlLeft",  "ctrlRight", "ctrlEnd", "escape",
+                                "insert",    "tab",   "ctrlBreak", "other"};
   return names[static_cast<int>(kind)];
 }
 
 void pause(Host& host, int milliseconds) {
   const Time until = host.now() + Time(milliseconds * 1000);
-  while (host.waitKey(until)) {
-  }
+  while (host.waitKey(until)) {}
 }
 
 void run(Host& host) {

@@ -9,8 +9,7 @@
 namespace {
 
 // Codes as curses would hand them out for terminfo's extended key names.
-const ExtraKeyCodes extraCodes{
-    {600, KeyKind::ctrlLeft}, {601, KeyKind::ctrlRight}, {602, KeyKind::ctrlEnd}};
+const ExtraKeyCodes extraCodes{{600, KeyKind::ctrlLeft}, {601, KeyKind::ctrlRight}, {602, KeyKind::ctrlEnd}};
 
 struct Case {
   std::string what;

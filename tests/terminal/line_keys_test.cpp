@@ -24,10 +24,12 @@ TEST(LineKeys, ALineAsTypedKeys) {
       {"get key", true, characters("get key")},
       {"", true, {}},
       {"café", true, characters("caf\x82")},
-      {"ÿes", true, characters("\x98" "es")},
+      {"ÿes", true,
+       characters("\x98"
+                  "es")},
       {"a\tb", true, {Key::character('a'), tab, Key::character('b')}},
-      {"中n", true, characters("n")},        // what the code page lacks is left out
-      {"y\x03\x1B", true, characters("y")},  // so are control codes
+      {"中n", true, characters("n")},         // what the code page lacks is left out
+      {"y\x03\x1B", true, characters("y")},   // so are control codes
       {"caf\xE9", false, characters("caf")},  // outside UTF-8 only ASCII is understood
       {"caf\xC3\xA9", false, characters("caf")},
   };

@@ -63,8 +63,7 @@ TEST(PlainTranscript, APromptIsFollowedByTheLineTyped) {
   EXPECT_EQ(transcript.update(asking, true), "Want the job? (y/n)\n>");
   EXPECT_EQ(transcript.update(asking, true), "");  // asked again while still waiting
   // Enter: the answer stays on its row, which scrolls up; the reply follows.
-  const Screen answered =
-      screenOf({{22, "Want the job? (y/n)"}, {23, ">yes"}, {24, "Fine."}}, 24, 1, 1, 6);
+  const Screen answered = screenOf({{22, "Want the job? (y/n)"}, {23, ">yes"}, {24, "Fine."}}, 24, 1, 1, 6);
   EXPECT_EQ(transcript.update(answered, false), "yes\n");
 }
 
@@ -93,7 +92,9 @@ TEST(PlainTranscript, ALineATerminalEchoedIsNotToldAgain) {
   std::string out = transcript.update(asking, true);
   out += transcript.typed(asking, "y", true);
   out += transcript.update(screenOf({{22, ">y"}, {23, "A wise decision."}}, 24, 2), false);
-  EXPECT_EQ(out, ">" "A wise decision.\n");  // the terminal showed "y" and the line end
+  EXPECT_EQ(out,
+            ">"
+            "A wise decision.\n");  // the terminal showed "y" and the line end
 }
 
 TEST(PlainTranscript, APromptKeepsItsTrailingSpace) {
