@@ -7,9 +7,13 @@
 
 #include "console/console.h"
 #include "console/terminated.h"
-#include "hosts/terminal/make_host.h"
 #include "interpreter/turn_loop.h"
 #include "state/game_state.h"
+#if defined(_WIN32)
+#include "hosts/windows/make_host.h"
+#else
+#include "hosts/terminal/make_host.h"
+#endif
 
 int main() {
   int status = 0;

@@ -1,7 +1,9 @@
 #include "hosts/sound/device_speaker.h"
 
+#if !defined(_WIN32)
 #include <pthread.h>
 #include <signal.h>
+#endif
 
 #include <system_error>
 
@@ -9,6 +11,13 @@ namespace {
 
 sound::SteadyTime now() { return std::chrono::steady_clock::now(); }
 
+#if defined(_WIN32)
+// Windows hands no signals to threads: the game's thread is woken by its
+// console, whatever other threads run.
+std::thread startWithoutSignals(void (DeviceSpeaker::*run)(), DeviceSpeaker* speaker) {
+  return std::thread(run, speaker);
+}
+#else
 // The speaker's thread (and any that the sound library starts from it) takes
 // no signals, so that a resize or an interrupt reaches the game's thread,
 // whose waits they are meant to cut short.
@@ -26,6 +35,7 @@ std::thread startWithoutSignals(void (DeviceSpeaker::*run)(), DeviceSpeaker* spe
     throw;
   }
 }
+#endif
 
 }  // namespace
 

@@ -1,0 +1,31 @@
+#pragma once
+// The PC's colours as the Windows console's character attributes. The
+// console numbers its sixteen colours as the PC did (bit 0 blue, 1 green,
+// 2 red, 3 bright; the background the same four bits higher up), so a PC
+// colour is its own console colour.
+
+#include <cstdint>
+
+#include "console/screen.h"
+
+namespace winconsole {
+
+inline constexpr std::uint16_t foregroundBlue = 0x0001;
+inline constexpr std::uint16_t foregroundGreen = 0x0002;
+inline constexpr std::uint16_t foregroundRed = 0x0004;
+inline constexpr std::uint16_t foregroundIntensity = 0x0008;
+inline constexpr std::uint16_t backgroundBlue = 0x0010;
+inline constexpr std::uint16_t backgroundGreen = 0x0020;
+inline constexpr std::uint16_t backgroundRed = 0x0040;
+inline constexpr std::uint16_t backgroundIntensity = 0x0080;
+
+// A cell's attribute under the screen's display mode: in text mode the
+// cell's own colour on black; in the graphics modes the strokes are always
+// white, on the whole screen's background in the four-colour mode.
+std::uint16_t attributeOf(const Screen& screen, const Cell& cell);
+
+// What the window shows around the grid: the four-colour mode's background
+// (it coloured the PC's border too), black in the other modes.
+std::uint16_t marginAttributeOf(const Screen& screen);
+
+}  // namespace winconsole
