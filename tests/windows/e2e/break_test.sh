@@ -1,0 +1,23 @@
+#!/bin/sh
+# Ctrl+C ends the game with "*Break*" and status 0, at a prompt with a line
+# half typed and in a pause of the opening, and the last screen stays.
+. "$(dirname "$0")/wine_session.sh"
+
+start_game 80 25
+take_the_job
+type_text "NOR"
+press C-c
+wait_for "*Break*" || fail "no *Break* after Ctrl+C at the prompt"
+status=$(exit_status)
+[ "$status" = 0 ] || fail "exit status $status after Ctrl+C, not 0"
+screen | grep -qF ">NOR" || fail "the last screen was cleared"
+screen | grep -qF "Living Room." || fail "the last screen was cleared"
+end_game
+
+start_game 80 25
+wait_for "A n d   n o w" || fail "no opening"
+press C-c
+wait_for "* B r e a k *" || fail "no *Break* in the forty-column opening"
+status=$(exit_status)
+[ "$status" = 0 ] || fail "exit status $status after Ctrl+C in the opening, not 0"
+echo "passed"

@@ -1,0 +1,33 @@
+#!/bin/sh
+# The game under wine from the opening to Q: the job taken, a walk with GET
+# and I, a line edited with the editing keys, and the farewell with status 0.
+. "$(dirname "$0")/wine_session.sh"
+
+start_game 80 25
+take_the_job
+
+for step in "N|East Hall." "W|West Hall." "U|Stairway." "U|Foyer." "E|Bathroom." "U|Attic." \
+            "GET KEY|Ok, key: taken." "I|A key"; do
+  answered "${step%%|*}" "${step#*|}" || fail "${step%%|*} was not answered with ${step#*|}"
+done
+
+# "D GARBAGE": Ctrl+Left back to GARBAGE, Ctrl+End erases it, Backspace the
+# space; Home, Delete the D, Insert and a D typed in front again; End,
+# Left and Right, and Enter: "D" goes down to the bathroom.
+type_text "D GARBAGE"
+press C-Left C-End BSpace
+press_home
+press DC IC
+type_text "D"
+press_end
+press Left Right Enter
+shown_below D "Bathroom." || fail "the edited line was not D, or not answered"
+screen | grep -qF "GARBAGE" && fail "what Ctrl+End erased is still shown"
+
+type_line Q
+wait_for "Look out for Moonrattle II: Tumblewick! Available now!" || fail "no farewell"
+status=$(exit_status)
+[ "$status" = 0 ] || fail "exit status $status, not 0"
+# The last screen stays.
+screen | grep -qF "Look out for Moonrattle II" || fail "the last screen was cleared"
+echo "passed"

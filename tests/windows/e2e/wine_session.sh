@@ -1,0 +1,134 @@
+# The Windows game under wine, in a tmux pane: wine's console draws into the
+# pane as it would into a terminal. Sourced by the end-to-end tests, which
+# are run as `sh TEST wine64 PREFIX moonrattle.exe`.
+#
+# wine's console turns the terminal's key sequences into console key events,
+# but not all of them: Home and End as tmux sends them (ESC [1~, ESC [4~)
+# come through as empty events, so the tests type those two in their xterm
+# forms (ESC [H, ESC [F), which it does know.
+
+set -eu
+
+wine=$1
+prefix=$2
+game=$3
+
+work=$(mktemp -d)
+socket="$work/tmux"
+pane=game
+
+# end_game: the pane goes away, with the game if it still runs.
+end_game() {
+  tmux -S "$socket" kill-server 2>/dev/null || true
+  rm -f "$work/status"
+}
+trap 'end_game; rm -rf "$work"' EXIT
+
+# start_game COLUMNS ROWS: the game in a pane of that size. wine's sound
+# drivers are left out: without a sound card ALSA's complaints would be
+# written over the screen, and the game's tones are silent either way.
+start_game() {
+  # Ctrl+C reaches the whole pane; the script outlives it to note the
+  # game's status (a shell without a trap would end with the game).
+  cat >"$work/run" <<RUN
+#!/bin/sh
+trap : INT
+WINEPREFIX='$prefix' WINEDEBUG=-all WINEDLLOVERRIDES='winealsa.drv,winepulse.drv,wineoss.drv=d' '$wine' '$game'
+echo \$? >'$work/status'
+exec sleep 600
+RUN
+  chmod +x "$work/run"
+  tmux -S "$socket" -f /dev/null new-session -d -s "$pane" -x "$1" -y "$2" "$work/run"
+}
+
+screen() { tmux -S "$socket" capture-pane -p -t "$pane"; }
+coloured_screen() { tmux -S "$socket" capture-pane -p -e -t "$pane"; }
+
+fail() {
+  echo "FAILED: $*" >&2
+  echo "---- the pane:" >&2
+  screen >&2
+  exit 1
+}
+
+# wait_for TEXT [SECONDS]: until the pane shows TEXT (a fixed string).
+wait_for() {
+  tries=$((${2:-30} * 10))
+  while [ "$tries" -gt 0 ]; do
+    screen | grep -qF -- "$1" && return 0
+    sleep 0.1
+    tries=$((tries - 1))
+  done
+  return 1
+}
+
+# wait_for_prompt: until the last row that shows anything is the prompt.
+wait_for_prompt() {
+  tries=100
+  while [ "$tries" -gt 0 ]; do
+    screen | awk '{ sub(/ +$/, ""); sub(/^ +/, "") } $0 != "" { last = $0 } END { exit last != ">" }' && return 0
+    sleep 0.1
+    tries=$((tries - 1))
+  done
+  return 1
+}
+
+type_text() { tmux -S "$socket" send-keys -t "$pane" -l -- "$1"; }
+press() { tmux -S "$socket" send-keys -t "$pane" "$@"; }
+type_line() {
+  type_text "$1"
+  press Enter
+}
+
+# The xterm forms of Home and End.
+press_home() { type_text "$(printf '\033[H')"; }
+press_end() { type_text "$(printf '\033[F')"; }
+
+# shown_below LINE TEXT: waits until TEXT is shown below the last row that
+# reads ">LINE", the line's echo.
+shown_below() {
+  tries=100
+  while [ "$tries" -gt 0 ]; do
+    screen | awk -v echo=">$1" -v text="$2" '
+      { sub(/ +$/, "") }
+      $0 == echo { seen = 1; found = 0; next }
+      seen && index($0, text) { found = 1 }
+      END { exit !(seen && found) }' && return 0
+    sleep 0.1
+    tries=$((tries - 1))
+  done
+  return 1
+}
+
+# answered COMMAND TEXT: types the command and waits for TEXT below its echo.
+answered() {
+  type_line "$1"
+  shown_below "$1" "$2"
+}
+
+# Through the opening: keys cut its pauses short until the advert types
+# itself, then the job is taken.
+take_the_job() {
+  tries=600
+  while ! screen | grep -qF "WANTED"; do
+    [ "$tries" -gt 0 ] || fail "the advert never came"
+    type_text x
+    sleep 0.1
+    tries=$((tries - 1))
+  done
+  wait_for "Want the job? (y/n)" || fail "no question"
+  wait_for_prompt || fail "no prompt below the question"
+  type_line y
+  wait_for "Living Room. Several nice chairs" || fail "no living room after y"
+}
+
+# exit_status [SECONDS]: the game's status once it has ended.
+exit_status() {
+  tries=$((${1:-20} * 10))
+  while [ ! -s "$work/status" ]; do
+    [ "$tries" -gt 0 ] || fail "the game did not end"
+    sleep 0.1
+    tries=$((tries - 1))
+  done
+  cat "$work/status"
+}
