@@ -33,6 +33,7 @@ start_game() {
   cat >"$work/run" <<RUN
 #!/bin/sh
 trap : INT
+echo \$\$ >'$work/runner'
 WINEPREFIX='$prefix' WINEDEBUG=-all WINEDLLOVERRIDES='winealsa.drv,winepulse.drv,wineoss.drv=d' '$wine' '$game'
 echo \$? >'$work/status'
 exec sleep 600
@@ -120,6 +121,24 @@ take_the_job() {
   wait_for_prompt || fail "no prompt below the question"
   type_line y
   wait_for "Living Room. Several nice chairs" || fail "no living room after y"
+}
+
+# game_pid: the process that runs the game (wine's loader becomes it).
+game_pid() {
+  pgrep -P "$(cat "$work/runner")" -f moonrattle || fail "the game does not run"
+}
+
+# ended PID [SECONDS]: whether the process has ended (gone, or a zombie)
+# within that time.
+ended() {
+  tries=$((${2:-5} * 10))
+  while [ "$tries" -gt 0 ]; do
+    state=$(sed -n 's/^[0-9]* ([^)]*) \([A-Z]\).*/\1/p' "/proc/$1/stat" 2>/dev/null || true)
+    [ -z "$state" ] || [ "$state" = Z ] && return 0
+    sleep 0.1
+    tries=$((tries - 1))
+  done
+  return 1
 }
 
 # exit_status [SECONDS]: the game's status once it has ended.
