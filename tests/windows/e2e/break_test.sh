@@ -6,6 +6,7 @@
 start_game 80 25
 take_the_job
 type_text "NOR"
+wait_for ">NOR" || fail "the line typed does not show"
 press C-c
 wait_for "*Break*" || fail "no *Break* after Ctrl+C at the prompt"
 status=$(exit_status)

@@ -14,6 +14,7 @@ done
 # "D GARBAGE": Ctrl+Left back to GARBAGE, Ctrl+End erases it, Backspace the
 # space; Home, Delete the D, Insert and a D typed in front again; End,
 # Left and Right, and Enter: "D" goes down to the bathroom.
+wait_for_prompt || fail "no prompt for the edited line"
 type_text "D GARBAGE"
 press C-Left C-End BSpace
 press_home
@@ -24,6 +25,7 @@ press Left Right Enter
 shown_below D "Bathroom." || fail "the edited line was not D, or not answered"
 screen | grep -qF "GARBAGE" && fail "what Ctrl+End erased is still shown"
 
+wait_for_prompt || fail "no prompt for Q"
 type_line Q
 wait_for "Look out for Moonrattle II: Tumblewick! Available now!" || fail "no farewell"
 status=$(exit_status)

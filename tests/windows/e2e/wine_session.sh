@@ -27,14 +27,23 @@ trap 'end_game; rm -rf "$work"' EXIT
 # start_game COLUMNS ROWS: the game in a pane of that size. wine's sound
 # drivers are left out: without a sound card ALSA's complaints would be
 # written over the screen, and the game's tones are silent either way.
+# With `sound_file` set, wine's ALSA driver plays into that file instead
+# (raw samples as the game sends them), through a configuration of its own.
+sound_file=""
 start_game() {
+  drivers="WINEDLLOVERRIDES='winealsa.drv,winepulse.drv,wineoss.drv=d'"
+  if [ -n "$sound_file" ]; then
+    printf 'pcm.!default {\n  type file\n  slave.pcm { type null }\n  file "%s"\n  format raw\n}\n' \
+      "$sound_file" >"$work/asound.conf"
+    drivers="ALSA_CONFIG_PATH='$work/asound.conf' WINEDLLOVERRIDES='winepulse.drv,wineoss.drv=d'"
+  fi
   # Ctrl+C reaches the whole pane; the script outlives it to note the
   # game's status (a shell without a trap would end with the game).
   cat >"$work/run" <<RUN
 #!/bin/sh
 trap : INT
 echo \$\$ >'$work/runner'
-WINEPREFIX='$prefix' WINEDEBUG=-all WINEDLLOVERRIDES='winealsa.drv,winepulse.drv,wineoss.drv=d' '$wine' '$game'
+WINEPREFIX='$prefix' WINEDEBUG=-all $drivers '$wine' '$game' 2>'$work/stderr'
 echo \$? >'$work/status'
 exec sleep 600
 RUN
@@ -101,8 +110,10 @@ shown_below() {
   return 1
 }
 
-# answered COMMAND TEXT: types the command and waits for TEXT below its echo.
+# answered COMMAND TEXT: types the command at the next prompt and waits for
+# TEXT below its echo.
 answered() {
+  wait_for_prompt || fail "no prompt for $1"
   type_line "$1"
   shown_below "$1" "$2"
 }
@@ -121,6 +132,9 @@ take_the_job() {
   wait_for_prompt || fail "no prompt below the question"
   type_line y
   wait_for "Living Room. Several nice chairs" || fail "no living room after y"
+  # An escapade may be announced at the first look: its lines and pauses
+  # come before the prompt, and keys typed meanwhile would cut them short.
+  wait_for_prompt || fail "no prompt after the first look"
 }
 
 # game_pid: the process that runs the game (wine's loader becomes it).
