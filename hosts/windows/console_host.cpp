@@ -1,5 +1,10 @@
 #include "hosts/windows/console_host.h"
 
+// clang-format off
+#include <windows.h>
+#include <mmsystem.h>
+// clang-format on
+
 #include <algorithm>
 #include <vector>
 
@@ -28,6 +33,10 @@ winconsole::KeyEventFields fieldsOf(const KEY_EVENT_RECORD& event) {
 }
 
 }  // namespace
+
+TimerPrecision::TimerPrecision() { timeBeginPeriod(1); }
+
+TimerPrecision::~TimerPrecision() { timeEndPeriod(1); }
 
 ConsoleHost::ConsoleHost() : speaker_(std::make_unique<DeviceSpeaker>(&sound::openWaveOut)) {}
 

@@ -18,6 +18,17 @@
 #include "hosts/windows/console_session.h"
 #include "hosts/windows/console_signals.h"
 
+// Windows wakes waiting threads on a timer of its own, by default every
+// 15.6 ms: too coarse for the speaker's half-tick clicks. One millisecond
+// while the game runs.
+class TimerPrecision {
+ public:
+  TimerPrecision();
+  ~TimerPrecision();
+  TimerPrecision(const TimerPrecision&) = delete;
+  TimerPrecision& operator=(const TimerPrecision&) = delete;
+};
+
 class ConsoleHost final : public Host {
  public:
   // Throws std::runtime_error when standard input or output is no console.
@@ -44,8 +55,11 @@ class ConsoleHost final : public Host {
   void placeCursor(const winconsole::ConsoleFrame& frame);
   void leaveConsole();
 
-  ConsoleSession session_;
+  // The handler comes first and goes last, so that a Ctrl+C while the
+  // console is being given back cannot end the process half way.
   ConsoleSignals signals_;
+  ConsoleSession session_;
+  TimerPrecision timerPrecision_;
   std::unique_ptr<Speaker> speaker_;
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
   std::deque<Key> keys_;  // read from the console, not yet handed over
