@@ -3,6 +3,7 @@
 // the game's grid. Rows are padded with blanks to the screen's width; these
 // compare them as the player reads them.
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,4 +44,13 @@ inline bool anyRowHolds(const std::vector<std::string>& rows, const std::string&
   for (const std::string& row : rows)
     if (holds(row, part)) return true;
   return false;
+}
+
+using Lines = std::vector<std::string>;
+
+// The parts one after the other.
+inline Lines concat(std::initializer_list<Lines> parts) {
+  Lines all;
+  for (const Lines& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
 }
