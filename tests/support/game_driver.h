@@ -35,7 +35,6 @@ class GameDriver {
 
   const std::optional<std::string>& broken() const { return broken_; }
   const GameState& state() const { return state_; }
-  const KeyQueueHost& host() const { return host_; }
 
  private:
   void enter(std::string_view line);

@@ -50,7 +50,6 @@ struct ScriptedGame {
   void standIn(RoomId room);
   void carry(std::string_view object);
   void layIn(RoomId room, std::string_view object);
-  void removeEverywhere(std::string_view object);
   bool isCarried(std::string_view object) const;
   bool existsAnywhere(std::string_view object) const;
 
@@ -78,6 +77,9 @@ struct ScriptedGame {
   Console console;
   GameState state;
   bool ended = false;
+
+ private:
+  void removeEverywhere(std::string_view object);
 };
 
 class GameTest : public ::testing::Test, public ScriptedGame {};
