@@ -13,6 +13,6 @@ inline std::string rowOf(const Screen& screen, int row) { return trimmed(screen.
 // Every row so: rows[r] is row r; rows[0] is unused.
 inline Lines rowsOf(const Screen& screen) {
   Lines rows(Screen::rows + 1);
-  for (int row = 1; row <= Screen::rows; ++row) rows[row] = rowOf(screen, row);
+  for (int row = 1; row <= Screen::rows; ++row) rows[static_cast<std::size_t>(row)] = rowOf(screen, row);
   return rows;
 }
