@@ -1,0 +1,16 @@
+# GoogleTest for the tests. Debian's libgtest-dev is built for Linux: a
+# Windows build compiles GoogleTest from Debian's own sources (the googletest
+# package) instead. Included wherever the tests' targets need it.
+if(WIN32)
+  if(NOT TARGET gtest)
+    set(MOONRATTLE_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest's sources, for a Windows build")
+    set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+    set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+    add_subdirectory(${MOONRATTLE_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+  endif()
+  # Listing a program's tests starts wine, which a busy build may hold up.
+  set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_TIMEOUT 60)
+else()
+  find_package(GTest REQUIRED)
+endif()
+include(GoogleTest)
