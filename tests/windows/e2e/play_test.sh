@@ -11,12 +11,16 @@ for step in "N|East Hall." "W|West Hall." "U|Stairway." "U|Foyer." "E|Bathroom."
   answered "${step%%|*}" "${step#*|}" || fail "${step%%|*} was not answered with ${step#*|}"
 done
 
-# "D GARBAGE": Ctrl+Left back to GARBAGE, Ctrl+End erases it, Backspace the
+# Esc erases "XYZ". "D GARBAGE": Home, Ctrl+Right to GARBAGE, Ctrl+Left
+# back to D and Ctrl+Right again, Ctrl+End erases GARBAGE, Backspace the
 # space; Home, Delete the D, Insert and a D typed in front again; End,
 # Left and Right, and Enter: "D" goes down to the bathroom.
 wait_for_prompt || fail "no prompt for the edited line"
+type_text "XYZ"
+press Escape
 type_text "D GARBAGE"
-press C-Left C-End BSpace
+press_home
+press C-Right C-Left C-Right C-End BSpace
 press_home
 press DC IC
 type_text "D"
@@ -30,6 +34,7 @@ type_line Q
 wait_for "Look out for Moonrattle II: Tumblewick! Available now!" || fail "no farewell"
 status=$(exit_status)
 [ "$status" = 0 ] || fail "exit status $status, not 0"
+[ "$(stty_before)" = "$(stty_after)" ] || fail "the terminal's modes changed: $(stty_before) / $(stty_after)"
 # The last screen stays.
 screen | grep -qF "Look out for Moonrattle II" || fail "the last screen was cleared"
 echo "passed"

@@ -43,8 +43,11 @@ start_game() {
 #!/bin/sh
 trap : INT
 echo \$\$ >'$work/runner'
+stty -g >'$work/stty-before'
 WINEPREFIX='$prefix' WINEDEBUG=-all $drivers '$wine' '$game' 2>'$work/stderr'
-echo \$? >'$work/status'
+status=\$?
+stty -g >'$work/stty-after'
+echo \$status >'$work/status'
 exec sleep 600
 RUN
   chmod +x "$work/run"
@@ -154,6 +157,13 @@ ended() {
   done
   return 1
 }
+
+# cpu_ticks PID: the processor time the process has used, in clock ticks.
+cpu_ticks() { awk '{ sub(/^.*\) /, ""); print $12 + $13 }' "/proc/$1/stat"; }
+
+# The pane's terminal modes as they were before the game and after it.
+stty_before() { cat "$work/stty-before"; }
+stty_after() { cat "$work/stty-after"; }
 
 # exit_status [SECONDS]: the game's status once it has ended.
 exit_status() {
