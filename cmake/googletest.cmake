@@ -8,8 +8,6 @@ if(WIN32)
     set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
     add_subdirectory(${MOONRATTLE_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
   endif()
-  # Listing a program's tests starts wine, which a busy build may hold up.
-  set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_TIMEOUT 60)
 else()
   find_package(GTest REQUIRED)
 endif()

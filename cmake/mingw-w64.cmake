@@ -17,6 +17,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+# A release .exe goes out without its symbols (2.6 MB with them, 1.1 without).
+set(CMAKE_EXE_LINKER_FLAGS_RELEASE_INIT "-s")
 
 # wine in a prefix of the build tree's own (made at configure time by
 # cmake/wine.cmake), with its debugging chatter off.

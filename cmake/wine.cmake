@@ -1,18 +1,32 @@
 # For a Windows build whose test programs run under wine: the build tree's
-# wine prefix, made once, and a persistent wineserver, so that each test does
+# wine prefix, made once, and a wineserver that stays, so that each test does
 # not pay wine's start-up. Included when the emulator is wine.
 get_filename_component(wine_dir ${MOONRATTLE_WINE} DIRECTORY)
 find_program(MOONRATTLE_WINESERVER NAMES wineserver wineserver64 HINTS ${wine_dir} REQUIRED)
 set(wine_environment WINEPREFIX=${MOONRATTLE_WINEPREFIX} WINEDEBUG=-all)
 
+# wine's programs and servers output nothing that matters here, and what they
+# leave running must hold no pipe of CMake's open: all of it goes nowhere.
+function(run_wine_quietly)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env ${wine_environment} sh -c "\"$@\" </dev/null >/dev/null 2>&1"
+                          sh ${ARGN})
+endfunction()
+
 if(NOT EXISTS ${MOONRATTLE_WINEPREFIX}/system.reg)
   message(STATUS "Making the wine prefix ${MOONRATTLE_WINEPREFIX}")
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env ${wine_environment} ${MOONRATTLE_WINE} wineboot --init
-                  OUTPUT_QUIET ERROR_QUIET)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env ${wine_environment} ${MOONRATTLE_WINESERVER} --wait)
+  run_wine_quietly(${MOONRATTLE_WINE} wineboot --init)
+  # wineboot's server would stay only as long as wine's services do: it
+  # makes way for a persistent one.
+  run_wine_quietly(${MOONRATTLE_WINESERVER} -k)
 endif()
-# The server stays until `wineserver -k` (.ci/run ends it); its own output
-# goes nowhere, so that it holds no pipe of the caller's open.
-execute_process(COMMAND ${CMAKE_COMMAND} -E env ${wine_environment} sh -c "\"$0\" -p </dev/null >/dev/null 2>&1"
-                        ${MOONRATTLE_WINESERVER}
-                RESULT_VARIABLE server_started)  # not 0 when one runs already
+# Persistent until `wineserver -k` (.ci/run ends it). One already running
+# for the prefix is left as it is (this then fails, quietly).
+run_wine_quietly(${MOONRATTLE_WINESERVER} -p)
+# A new server's first program starts wine's services, which takes
+# seconds: done here once rather than in the first test.
+run_wine_quietly(${MOONRATTLE_WINE} cmd /c exit)
+
+# The tests are listed when CTest starts rather than as each program is
+# built: the build would start eight wine programs at once on a fresh server,
+# which can take longer than a listing may.
+set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
