@@ -4,7 +4,13 @@
 . "$(dirname "$0")/wine_session.sh"
 
 start_game 80 25
+wait_for "A n d   n o w" || fail "no opening"
+set -- $(cursor)
+[ "$1" = 0 ] || fail "the cursor shows during the opening"
 take_the_job
+# The cursor stands after the prompt while the line is read.
+prompt_row=$(screen | awk '{ sub(/ +$/, "") } $0 == ">" { row = NR - 1 } END { print row }')
+[ "$(cursor)" = "1 1 $prompt_row" ] || fail "the cursor is at $(cursor), not after the prompt on row $prompt_row"
 
 for step in "N|East Hall." "W|West Hall." "U|Stairway." "U|Foyer." "E|Bathroom." "U|Attic." \
             "GET KEY|Ok, key: taken." "I|A key"; do
@@ -35,6 +41,10 @@ wait_for "Look out for Moonrattle II: Tumblewick! Available now!" || fail "no fa
 status=$(exit_status)
 [ "$status" = 0 ] || fail "exit status $status, not 0"
 [ "$(stty_before)" = "$(stty_after)" ] || fail "the terminal's modes changed: $(stty_before) / $(stty_after)"
-# The last screen stays.
+# The last screen stays, with the cursor shown again below its text.
 screen | grep -qF "Look out for Moonrattle II" || fail "the last screen was cleared"
+last_row=$(screen | awk '{ sub(/ +$/, "") } $0 != "" { row = NR - 1 } END { print row }')
+set -- $(cursor)
+[ "$1" = 1 ] || fail "the cursor stays hidden after the game"
+[ "$3" -gt "$last_row" ] || fail "the cursor is on row $3, not below the last text on row $last_row"
 echo "passed"

@@ -86,6 +86,9 @@ wait_for_prompt() {
   return 1
 }
 
+# cursor: "VISIBLE COLUMN ROW" of the pane's cursor (1 or 0; 0-based).
+cursor() { tmux -S "$socket" display -p -t "$pane" '#{cursor_flag} #{cursor_x} #{cursor_y}'; }
+
 type_text() { tmux -S "$socket" send-keys -t "$pane" -l -- "$1"; }
 press() { tmux -S "$socket" send-keys -t "$pane" "$@"; }
 type_line() {
