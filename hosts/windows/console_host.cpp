@@ -182,6 +182,7 @@ double ConsoleHost::secondsSinceMidnight() {
 
 // The last screen stays; the prompt belongs right below the game's text.
 void ConsoleHost::leaveConsole() {
+  if (shown_.rows == 0) return;  // nothing was shown
   const int below = shown_.lastUsedRow + 1;
   const bool room = below < shown_.rows;
   const SHORT row = static_cast<SHORT>(shownOrigin_.Y + (room ? below : shown_.rows - 1));

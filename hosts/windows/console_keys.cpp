@@ -7,6 +7,7 @@ namespace winconsole {
 namespace {
 
 bool ctrlHeld(std::uint32_t state) { return (state & (leftCtrlPressed | rightCtrlPressed)) != 0; }
+bool altHeld(std::uint32_t state) { return (state & (leftAltPressed | rightAltPressed)) != 0; }
 
 bool isModifierOnly(std::uint16_t virtualKey) {
   switch (virtualKey) {
@@ -48,10 +49,10 @@ std::optional<Key> keyOf(const KeyEventFields& event) {
   // it comes as a key only while the console's processed input is off.
   if (event.character == 0x03 || (ctrl && event.virtualKey == vkC)) return Key::of(KeyKind::ctrlBreak);
   if (const auto kind = editingKeyOf(event.virtualKey, ctrl)) return Key::of(*kind);
-  // AltGr is Ctrl+Alt to the console, and the character it types is the
-  // one to take; Ctrl with a letter types a control code, which is no
-  // character of the line.
-  if (event.character != 0) {
+  // Alt with a key typed nothing on the PC. AltGr is Ctrl+Alt to the
+  // console, and the character it types is the one to take; Ctrl with a
+  // letter types a control code, which is no character of the line.
+  if (event.character != 0 && !(altHeld(event.controlState) && !ctrl)) {
     if (const auto byte = cp437FromUnicode(event.character)) return Key::character(*byte);
   }
   return Key::of(KeyKind::other);

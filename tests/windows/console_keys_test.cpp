@@ -59,6 +59,8 @@ TEST(ConsoleKeys, CharactersThatCodePage437Holds) {
        {true, 0x45, u'\u20ac', rightAltPressed | leftCtrl},
        kind(KeyKind::other)},
       {"Ctrl+A types a control code", {true, 0x41, u'\x01', leftCtrl}, kind(KeyKind::other)},
+      {"Alt+X types nothing", {true, 0x58, u'x', leftAltPressed}, kind(KeyKind::other)},
+      {"right Alt+X, where it is no AltGr", {true, 0x58, u'x', rightAltPressed}, kind(KeyKind::other)},
       {"F1", {true, 0x70, 0, 0}, kind(KeyKind::other)},
       {"Up", {true, 0x26, 0, enhanced}, kind(KeyKind::other)},
   };
