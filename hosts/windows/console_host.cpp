@@ -21,11 +21,21 @@ constexpr int closedStatus = 129;        // the window went away, as a hang-up d
 constexpr DWORD cursorSize = 25;         // percent of the cell: the PC's underline cursor
 
 // The console's own values, on which the portable mapping relies.
-static_assert(winconsole::foregroundRed == FOREGROUND_RED &&
-              winconsole::backgroundIntensity == BACKGROUND_INTENSITY);
-static_assert(winconsole::vkEnd == VK_END && winconsole::vkDelete == VK_DELETE &&
-              winconsole::vkEscape == VK_ESCAPE);
-static_assert(winconsole::leftCtrlPressed == LEFT_CTRL_PRESSED && winconsole::enhancedKey == ENHANCED_KEY);
+namespace wc = winconsole;
+static_assert(wc::vkBack == VK_BACK && wc::vkTab == VK_TAB && wc::vkReturn == VK_RETURN &&
+              wc::vkShift == VK_SHIFT && wc::vkControl == VK_CONTROL && wc::vkMenu == VK_MENU &&
+              wc::vkCapital == VK_CAPITAL && wc::vkEscape == VK_ESCAPE && wc::vkEnd == VK_END &&
+              wc::vkHome == VK_HOME && wc::vkLeft == VK_LEFT && wc::vkRight == VK_RIGHT &&
+              wc::vkInsert == VK_INSERT && wc::vkDelete == VK_DELETE && wc::vkC == 'C' &&
+              wc::vkNumLock == VK_NUMLOCK && wc::vkScroll == VK_SCROLL);
+static_assert(wc::rightAltPressed == RIGHT_ALT_PRESSED && wc::leftAltPressed == LEFT_ALT_PRESSED &&
+              wc::rightCtrlPressed == RIGHT_CTRL_PRESSED && wc::leftCtrlPressed == LEFT_CTRL_PRESSED &&
+              wc::shiftPressed == SHIFT_PRESSED && wc::enhancedKey == ENHANCED_KEY);
+static_assert(wc::foregroundBlue == FOREGROUND_BLUE && wc::foregroundGreen == FOREGROUND_GREEN &&
+              wc::foregroundRed == FOREGROUND_RED && wc::foregroundIntensity == FOREGROUND_INTENSITY &&
+              wc::backgroundBlue == BACKGROUND_BLUE && wc::backgroundGreen == BACKGROUND_GREEN &&
+              wc::backgroundRed == BACKGROUND_RED && wc::backgroundIntensity == BACKGROUND_INTENSITY);
+static_assert(sizeof(wc::ConsoleCell::character) == sizeof(WCHAR));
 
 winconsole::KeyEventFields fieldsOf(const KEY_EVENT_RECORD& event) {
   return {event.bKeyDown != 0, event.wVirtualKeyCode, static_cast<char16_t>(event.uChar.UnicodeChar),
