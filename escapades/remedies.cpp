@@ -3,8 +3,8 @@
 #include <array>
 #include <string_view>
 
-#include "interpreter/commands.h"
-#include "story/pieces.h"
+#include "interpreter/nonsense_replies.h"
+#include "story/passage.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "escapades/remedies.h"
-#include "interpreter/house.h"
+#include "interpreter/house_commands.h"
 #include "objects/objects.h"
 #include "story/endings.h"
 

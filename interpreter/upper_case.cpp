@@ -1,8 +1,8 @@
+#include "interpreter/upper_case.h"
+
 #include <array>
 #include <cstdint>
 #include <utility>
-
-#include "interpreter/commands.h"
 
 namespace {
 

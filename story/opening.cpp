@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "interpreter/commands.h"
+#include "interpreter/upper_case.h"
 #include "story/banner.h"
-#include "story/pieces.h"
+#include "story/passage.h"
 
 namespace {
 

@@ -5,8 +5,9 @@
 
 #include "escapades/escapades.h"
 #include "evening_fixture.h"
-#include "interpreter/commands.h"
+#include "interpreter/command_line.h"
 #include "interpreter/turn_loop.h"
+#include "interpreter/upper_case.h"
 
 namespace {
 

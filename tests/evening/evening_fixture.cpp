@@ -2,9 +2,10 @@
 
 #include <memory>
 
-#include "interpreter/commands.h"
-#include "interpreter/house.h"
+#include "interpreter/command_line.h"
+#include "interpreter/house_commands.h"
 #include "interpreter/turn_loop.h"
+#include "interpreter/upper_case.h"
 
 std::string trimmedRight(std::string text) {
   while (!text.empty() && text.back() == ' ') text.pop_back();

@@ -28,7 +28,7 @@
 
 #include "console/console.h"
 #include "console/terminated.h"
-#include "interpreter/commands.h"
+#include "interpreter/command_line.h"
 #include "interpreter/turn_loop.h"
 #include "state/game_state.h"
 #include "tests/support/scripted_host.h"

@@ -10,6 +10,7 @@
 #include "escapades/remedies.h"
 #include "game_fixture.h"
 #include "interpreter/command_table.h"
+#include "interpreter/nonsense_replies.h"
 
 namespace {
 

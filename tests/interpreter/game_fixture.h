@@ -12,8 +12,9 @@
 
 #include "console/console.h"
 #include "console/terminated.h"
-#include "interpreter/commands.h"
+#include "interpreter/command_line.h"
 #include "interpreter/turn_loop.h"
+#include "interpreter/upper_case.h"
 #include "state/game_state.h"
 #include "tests/support/scripted_host.h"
 

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "game_fixture.h"
-#include "interpreter/house.h"
+#include "interpreter/house_commands.h"
 #include "interpreter/room_texts.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <map>
 
 #include "game_fixture.h"
-#include "interpreter/house.h"
+#include "interpreter/house_commands.h"
 #include "objects/objects.h"
 
 namespace {

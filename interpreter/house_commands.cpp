@@ -1,4 +1,4 @@
-#include "interpreter/house.h"
+#include "interpreter/house_commands.h"
 
 #include <string_view>
 
