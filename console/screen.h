@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "console/pc_colour.h"
+
 enum class DisplayMode : std::uint8_t {
   text = 0,        // 80 x 25 characters, 16 colours
   fourColour = 1,  // 40 x 25 cells, one background colour for the whole screen
@@ -15,7 +17,7 @@ enum class DisplayMode : std::uint8_t {
 
 struct Cell {
   std::uint8_t byte = ' ';
-  std::uint8_t colour = 7;  // PC colour number 0..15 of the character's strokes
+  std::uint8_t colour = PcColour::lightGrey;  // PC colour number 0..15 of the character's strokes
   friend bool operator==(const Cell&, const Cell&) = default;
 };
 

@@ -12,7 +12,7 @@
 #include "console/console.h"
 #include "tests/support/scripted_host.h"
 
-inline Time ticks(double count) { return Time{std::llround(count * 1e6 / 18.2)}; }
+inline Time ticks(double count) { return ticksToTime(count); }
 
 struct ScriptedConsole {
   explicit ScriptedConsole(DisplayMode mode = DisplayMode::text) { console.setDisplayMode(mode); }

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "burst_analysis.h"
+#include "console/clock.h"
 #include "hosts/sound/alsa_library.h"
 #include "hosts/sound/alsa_output.h"
 #include "hosts/sound/speaker.h"
@@ -24,8 +25,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr microseconds halfTick{27473};
-constexpr microseconds oneTick{54945};
+constexpr microseconds halfTick = ticksToTime(0.5);
+constexpr microseconds oneTick = clockTick;
 
 // ALSA reads its configuration from this file while the object lives.
 class AlsaConfiguration {
