@@ -5,9 +5,6 @@
 #include "state/game_state.h"
 #include "story/passage.h"
 
-inline constexpr int mischiefCount = 6;  // escapades the kid gets up to
-inline constexpr int parentsReturn = 7;  // the escapade that ends the evening
-
 struct KidScene {
   RoomId room;
   Passage lines;

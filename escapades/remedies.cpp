@@ -64,14 +64,20 @@ struct DropRemedy {
 };
 
 const std::array<DropRemedy, 3> dropRemedies = {{
-    {"tricycle", garage, 2, {{"The kid sees his tricycle, jumps out of the car and rides away."}}},
+    {"tricycle",
+     garage,
+     Escapade::kidDrivingCar,
+     {{"The kid sees his tricycle, jumps out of the car and rides away."}}},
     {"leg of lamb",
      kidsBedroom,
-     5,
+     Escapade::kidWithLion,
      {{"The lion, long since trained with food, peacefully takes the meat and lumbers"},
       {"back into the truck, which pulls away."},
       {mark, "Dumb catsy.", mark}}},
-    {"cigar", attic, 6, {{mark, "Why, thankee, ma'am!", mark}, {"The bum takes the cigar and walks out."}}},
+    {"cigar",
+     attic,
+     Escapade::kidWithBum,
+     {{mark, "Why, thankee, ma'am!", mark}, {"The bum takes the cigar and walks out."}}},
 }};
 
 }  // namespace
@@ -81,7 +87,8 @@ ResumePoint insertPlate(GameState& state, Console& console) {
   // evening has gone, before the words of the line are looked at.
   if (state.currentRoom != kitchen) return replyNonsense(console);
   if (state.escapadeCount == 0) return reply(console, "The oven must be turned on first.");
-  if (state.escapadeCount > 1) return reply(console, "I see no reason to do that just now.");
+  if (state.escapadeCount > Escapade::kidInMicrowave)
+    return reply(console, "I see no reason to do that just now.");
   if (!lineHolds(state, "PLATE")) return reply(console, "It doesn't fit.");
   if (state.kidBusy != 1) return reply(console, "I see no reason to do that just now.");
   const int slot = carriedSlot(state, "metal plate");
@@ -92,7 +99,7 @@ ResumePoint insertPlate(GameState& state, Console& console) {
 }
 
 ResumePoint fixPipe(GameState& state, Console& console) {
-  if (!inProgressHere(state, basement, 3)) return replyNonsense(console);
+  if (!inProgressHere(state, basement, Escapade::kidInToilet)) return replyNonsense(console);
   if (!lineHolds(state, "WRENCH")) return reply(console, "You should use a tool.");
   if (carriedSlot(state, "wrench") == 0) return reply(console, "You don't have a wrench.");
   endEscapade(state, console, pipeOpened);  // the wrench is kept
@@ -100,7 +107,7 @@ ResumePoint fixPipe(GameState& state, Console& console) {
 }
 
 ResumePoint sprayBees(GameState& state, Console& console) {
-  if (!inProgressHere(state, kidsBedroom, 4)) return replyNonsense(console);
+  if (!inProgressHere(state, kidsBedroom, Escapade::kidWithBees)) return replyNonsense(console);
   if (carriedSlot(state, "spray can") == 0) return reply(console, "You need something you can spray.");
   endEscapade(state, console, beesSprayed);  // the can is kept
   return ResumePoint::promptPoint;

@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr int promptColour = 10;  // light green: the prompt and the line typed
-constexpr int textColour = 7;     // light grey: everything the game says
+constexpr int promptColour = PcColour::lightGreen;  // the prompt and the line typed
+constexpr int textColour = PcColour::lightGrey;     // everything the game says
 
 }  // namespace
 

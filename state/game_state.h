@@ -34,6 +34,20 @@ extern const ExitTable mapData;
 
 inline constexpr int inventorySlots = 10;
 
+// The evening's escapades in the order they come, numbered as escapadeCount
+// counts them: six mischiefs of the kid, each ended by its remedy, and then
+// the parents' return, which ends the game. Written Escapade::name.
+enum Escapade : std::int16_t {
+  kidInMicrowave = 1,
+  kidDrivingCar = 2,
+  kidInToilet = 3,
+  kidWithBees = 4,
+  kidWithLion = 5,
+  kidWithBum = 6,
+  parentsReturn = 7,
+};
+inline constexpr int mischiefCount = Escapade::kidWithBum;  // escapades the kid gets up to
+
 // The marker a locked door leaves in doorLocked.
 inline constexpr const char* lockedMarker = "DOR";
 
@@ -41,7 +55,7 @@ struct GameState {
   std::string blockedMessage;
   RoomId currentRoom = 0;
   std::int16_t kidBusy = 0;        // 1 while escapade escapadeCount is unremedied
-  std::int16_t escapadeCount = 0;  // escapades started; 7 is the parents' return
+  std::int16_t escapadeCount = 0;  // escapades started; Escapade::parentsReturn ends the game
   ExitTable exits{};
   std::array<std::string, roomCount + 1> roomObject;      // [1..12]; "" = nothing lies there
   std::array<std::string, inventorySlots + 1> inventory;  // [1..10]; "" = free slot

@@ -49,9 +49,12 @@ void glideTitleLine(Console& console, const TitleLine& line) {
   scrollTitleLine(console, line.text, eraser, line.firstRow, line.lastRow);
 }
 
+// The waits are two-second pauses in a row, never one longer pause: a key
+// cuts short only the pause it falls in, so an impatient player skips a
+// moment of the opening, not the rest of it.
 void showTitleLines(Console& console) {
   console.setDisplayMode(DisplayMode::fourColour);
-  console.setColour(5);
+  console.setColour(PcColour::magenta);
   glideTitleLine(console, titleLines[0]);
   console.pause(2);
   glideTitleLine(console, titleLines[1]);
@@ -72,7 +75,7 @@ void showBanner(Console& console) {
 
 void typeAdvert(Console& console) {
   console.setDisplayMode(DisplayMode::text);
-  console.setColour(7);
+  console.setColour(PcColour::lightGrey);
   printEmptyLines(console, 25);  // down to the bottom row of the text window
   typewriterPrint(console, advert);
   console.printLine();

@@ -78,10 +78,10 @@ std::optional<std::string> GameInvariants::checkEvening(const GameState& state, 
   const std::string step = describePair(lastCount, lastBusy) + " -> " + describePair(count, busy);
 
   if (busy != 0 && busy != 1) return "kidBusy is " + std::to_string(busy);
-  const int highest = ended ? 7 : 6;
+  const int highest = ended ? Escapade::parentsReturn : mischiefCount;
   if (count < 0 || count > highest) return "escapadeCount is " + std::to_string(count);
   if (busy == 1 && count == 0) return "the kid is busy before any escapade began";
-  if (count == 7 && busy != 1) return "the parents' return with kidBusy 0";
+  if (count == Escapade::parentsReturn && busy != 1) return "the parents' return with kidBusy 0";
 
   // One command passes the look point at most once, so at most one escapade
   // starts, and only when none is in progress; only a remedy clears the flag.

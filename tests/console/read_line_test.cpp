@@ -118,8 +118,8 @@ TEST(LineOnScreen, FollowsTheWindowWhenItsWrappingScrolls) {
   EXPECT_EQ(rowOf(screen, 21), "above 23");
   EXPECT_EQ(rowOf(screen, 22), ">Z" + std::string(78, 'x'));
   EXPECT_EQ(rowOf(screen, 23), std::string(20, 'x'));
-  EXPECT_EQ(rowOf(screen, 24), "");
-  EXPECT_EQ(screen.cursorRow, 24);
+  EXPECT_EQ(rowOf(screen, textWindowBottom), "");
+  EXPECT_EQ(screen.cursorRow, textWindowBottom);
 }
 
 TEST(LineOnScreen, EnterMakesTheLineEndFromTheCursorsRow) {
@@ -150,7 +150,7 @@ TEST(LineOnScreen, EveryLineStartsInOverwrite) {
 
 TEST(LineLimit, The256thCharacterRingsTheBellAndIsDropped) {
   ScriptedConsole machine;
-  const std::string full(255, 'k');
+  const std::string full(maxLineLength, 'k');
   EXPECT_EQ(readAfterPrompt(machine, full + "zz{Enter}"), full);
   EXPECT_EQ(machine.host.bells().size(), 2u);
 }
@@ -158,7 +158,7 @@ TEST(LineLimit, The256thCharacterRingsTheBellAndIsDropped) {
 TEST(LineLimit, TheBellWaitsForASoundingTone) {
   ScriptedConsole machine;
   machine.console.tone(100, 4);
-  readAfterPrompt(machine, std::string(256, 'k') + "{Enter}");
+  readAfterPrompt(machine, std::string(maxLineLength + 1, 'k') + "{Enter}");
   ASSERT_EQ(machine.host.bells().size(), 1u);
   EXPECT_EQ(machine.host.bells()[0], ticks(4));
 }

@@ -92,7 +92,7 @@ TEST_F(OpeningTest, TheTitleLinesGlideUpAndComeToRestOnRowsFourNineAndFourteen) 
     SCOPED_TRACE(i);
     EXPECT_EQ(rowsOf(screens[i]), expectedScreens[i]);
     EXPECT_EQ(screens[i].width, 40);
-    EXPECT_EQ(screens[i].background, 5) << "magenta behind everything";
+    EXPECT_EQ(screens[i].background, PcColour::magenta) << "magenta behind everything";
   }
 }
 
@@ -191,10 +191,10 @@ TEST_F(OpeningTest, TheAdvertIsTypedOnTheBottomRowThenMovesUpForThePrompt) {
   }
   const Screen& question = scripted.lastShown();
   EXPECT_EQ(rowsOf(question), screenWith({{23, advert}, {24, ">"}}));
-  EXPECT_EQ(question.cursorRow, 24);
+  EXPECT_EQ(question.cursorRow, textWindowBottom);
   EXPECT_EQ(question.cursorColumn, 2);
-  EXPECT_EQ(question.at(24, 1).colour, 7);
-  EXPECT_EQ(question.at(23, 1).colour, 7);
+  EXPECT_EQ(question.at(24, 1).colour, PcColour::lightGrey);
+  EXPECT_EQ(question.at(23, 1).colour, PcColour::lightGrey);
 }
 
 TEST_F(OpeningTest, EachCharacterClicksTwiceAndTheAdvertTakesOneHundredAndThreeAndAHalfTicks) {
@@ -332,13 +332,13 @@ TEST_F(OpeningTest, TakingTheJobPrintsTheArrivalAboveTheFirstRoom) {
                 {19, "\"Hewwo, wady! Nice ta has you here to babyfit me.\""},
                 {20, "He runs into the hall, leaving you alone in the living room..."},
             }));
-  EXPECT_EQ(screen.cursorRow, 24);
+  EXPECT_EQ(screen.cursorRow, textWindowBottom);
   EXPECT_EQ(screen.cursorColumn, 1);
   EXPECT_EQ(screen.mode, DisplayMode::text);
   for (int row = 1; row <= 24; ++row) {
     for (int column = 1; column <= screen.width; ++column) {
       if (screen.at(row, column).byte != ' ') {
-        EXPECT_EQ(screen.at(row, column).colour, 7) << row << "," << column;
+        EXPECT_EQ(screen.at(row, column).colour, PcColour::lightGrey) << row << "," << column;
       }
     }
   }

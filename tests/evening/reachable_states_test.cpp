@@ -159,7 +159,8 @@ std::optional<Abstract> abstractOf(const GameState& state, Problems& problems) {
       return fail("a stray door marker");
   }
   if (state.kidBusy != 0 && state.kidBusy != 1) return fail("kidBusy neither 0 nor 1");
-  if (state.escapadeCount < 0 || state.escapadeCount > 6) return fail("escapadeCount out of play");
+  if (state.escapadeCount < 0 || state.escapadeCount > mischiefCount)
+    return fail("escapadeCount out of play");
   if (state.kidBusy == 1 && state.escapadeCount < 1) return fail("busy with no escapade");
 
   Abstract s;
@@ -318,7 +319,8 @@ class HouseSearch {
 
   void lookPoint(std::uint32_t stateIndex, const Abstract& from, GameState& state, const std::string& line,
                  double draw) {
-    const bool homecoming = draw == ScriptedRandom::hit && state.escapadeCount == 6 && state.kidBusy == 0;
+    const bool homecoming =
+        draw == ScriptedRandom::hit && state.escapadeCount == Escapade::kidWithBum && state.kidBusy == 0;
     if (homecoming) host_.typeLine("");
     random_->push(draw);
     const int drawnBefore = random_->drawn;

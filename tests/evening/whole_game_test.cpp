@@ -193,7 +193,7 @@ TEST_F(WholeGameTest, NothingButTheFinalPromptFollowsTheParents) {
 }
 
 TEST_F(WholeGameTest, OnlyTheKeyTheWrenchAndTheSprayCanAreLeft) {
-  EXPECT_EQ(state.escapadeCount, 7);
+  EXPECT_EQ(state.escapadeCount, Escapade::parentsReturn);
   EXPECT_EQ(state.kidBusy, 1);
   std::multiset<std::string> left;
   for (int room = 1; room <= roomCount; ++room)

@@ -252,7 +252,7 @@ TEST_F(Objects, ADroppedObjectLiesInTheRoomAndATakenOneFillsTheGap) {
 TEST_F(Objects, OnlyASuccessfulDropIsShownToTheRemedies) {
   // The lion of the fifth escapade waits in the Kid's Bedroom for the lamb.
   state.currentRoom = kidsBedroom;
-  state.escapadeCount = 5;
+  state.escapadeCount = Escapade::kidWithLion;
   state.kidBusy = 1;
   state.roomObject[kidsBedroom] = "leg of lamb";
   carry({{1, "key"}});

@@ -26,10 +26,12 @@ TEST_F(ReadCommand, PromptAndEchoInColourTenThenAnEmptyLineAndColourSeven) {
 
   const Screen& screen = console.screen();
   EXPECT_EQ(trimmed(screen.rowText(1)), ">get it");
-  for (int column = 1; column <= 7; ++column) EXPECT_EQ(screen.at(1, column).colour, 10) << column;
+  for (int column = 1; column <= 7; ++column)
+    EXPECT_EQ(screen.at(1, column).colour, PcColour::lightGreen) << column;
   EXPECT_EQ(trimmed(screen.rowText(2)), "");
   EXPECT_EQ(trimmed(screen.rowText(3)), "reply");
-  for (int column = 1; column <= 5; ++column) EXPECT_EQ(screen.at(3, column).colour, 7) << column;
+  for (int column = 1; column <= 5; ++column)
+    EXPECT_EQ(screen.at(3, column).colour, PcColour::lightGrey) << column;
   EXPECT_EQ(screen.cursorRow, 4);
   EXPECT_EQ(screen.cursorColumn, 1);
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "console/text_screen.h"
+
 ScriptedHost::ScriptedHost(double secondsSinceMidnight) : secondsSinceMidnight_(secondsSinceMidnight) {}
 
 void ScriptedHost::keyAt(Time when, Key key) {
@@ -56,7 +58,7 @@ bool isBlank(const std::string& line) { return line.empty(); }
 
 // Each row of the text window goes to its line of the page: its screen row
 // plus the rows scrolled since the page began.
-constexpr int windowRows = 24;
+constexpr int windowRows = textWindowBottom;
 
 void ScriptedHost::show(const Screen& screen) {
   lastShown_ = screen;

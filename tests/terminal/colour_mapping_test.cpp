@@ -35,15 +35,16 @@ TEST(ColourMapping, TheGamesColours) {
 
 TEST(ColourMapping, EachModeDrawsItsCellsInItsOwnColours) {
   Screen screen;
-  const Cell green{'>', 10};
+  const Cell green{'>', PcColour::lightGreen};
   screen.mode = DisplayMode::text;
-  EXPECT_EQ(pcColoursOf(screen, green), (PcColours{10, 0}));
+  EXPECT_EQ(pcColoursOf(screen, green), (PcColours{PcColour::lightGreen, PcColour::black}));
   screen.mode = DisplayMode::fourColour;
   screen.background = 5;
-  EXPECT_EQ(pcColoursOf(screen, green), (PcColours{15, 5}));
-  EXPECT_EQ(pcColoursOf(screen, Cell{' ', 7}), (PcColours{15, 5}));  // the blanks are magenta too
+  EXPECT_EQ(pcColoursOf(screen, green), (PcColours{PcColour::white, PcColour::magenta}));
+  EXPECT_EQ(pcColoursOf(screen, Cell{' ', PcColour::lightGrey}),
+            (PcColours{PcColour::white, PcColour::magenta}));  // the blanks are magenta too
   screen.mode = DisplayMode::twoColour;
-  EXPECT_EQ(pcColoursOf(screen, green), (PcColours{15, 0}));
+  EXPECT_EQ(pcColoursOf(screen, green), (PcColours{PcColour::white, PcColour::black}));
 }
 
 }  // namespace
