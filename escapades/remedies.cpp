@@ -4,19 +4,12 @@
 #include <string_view>
 
 #include "interpreter/nonsense_replies.h"
+#include "objects/inventory.h"
 #include "story/passage.h"
 
 namespace {
 
 constexpr std::string_view mark = speechMark;
-
-// The first inventory slot holding exactly that name, or 0 when none does.
-int carriedSlot(const GameState& state, std::string_view name) {
-  for (int slot = 1; slot <= inventorySlots; ++slot) {
-    if (state.inventory[slot] == name) return slot;
-  }
-  return 0;
-}
 
 bool lineHolds(const GameState& state, std::string_view text) {
   return state.commandLine.find(text) != std::string::npos;
@@ -91,7 +84,7 @@ ResumePoint insertPlate(GameState& state, Console& console) {
     return reply(console, "I see no reason to do that just now.");
   if (!lineHolds(state, "PLATE")) return reply(console, "It doesn't fit.");
   if (state.kidBusy != 1) return reply(console, "I see no reason to do that just now.");
-  const int slot = carriedSlot(state, "metal plate");
+  const int slot = findSlot(state, "metal plate");
   if (slot == 0) return reply(console, "You don't have anything that fits.");
   state.inventory[slot].clear();  // the plate stays in the microwave
   endEscapade(state, console, plateInserted);
@@ -101,14 +94,14 @@ ResumePoint insertPlate(GameState& state, Console& console) {
 ResumePoint fixPipe(GameState& state, Console& console) {
   if (!inProgressHere(state, basement, Escapade::kidInToilet)) return replyNonsense(console);
   if (!lineHolds(state, "WRENCH")) return reply(console, "You should use a tool.");
-  if (carriedSlot(state, "wrench") == 0) return reply(console, "You don't have a wrench.");
+  if (findSlot(state, "wrench") == 0) return reply(console, "You don't have a wrench.");
   endEscapade(state, console, pipeOpened);  // the wrench is kept
   return ResumePoint::promptPoint;
 }
 
 ResumePoint sprayBees(GameState& state, Console& console) {
   if (!inProgressHere(state, kidsBedroom, Escapade::kidWithBees)) return replyNonsense(console);
-  if (carriedSlot(state, "spray can") == 0) return reply(console, "You need something you can spray.");
+  if (findSlot(state, "spray can") == 0) return reply(console, "You need something you can spray.");
   endEscapade(state, console, beesSprayed);  // the can is kept
   return ResumePoint::promptPoint;
 }

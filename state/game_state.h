@@ -4,7 +4,10 @@
 
 #include <array>
 #include <cstdint>
+#include <ranges>
 #include <string>
+
+#include "state/numbered_array.h"
 
 using RoomId = std::int16_t;  // 1..12; 0 in an exit means "no exit that way"
 
@@ -22,17 +25,25 @@ inline constexpr RoomId yard = 11;
 inline constexpr RoomId attic = 12;
 inline constexpr int roomCount = 12;
 
+// The room numbers 1..12, in order.
+constexpr auto roomNumbers() { return std::views::iota(1, roomCount + 1); }
+
 // The column order of mapData and of every ExitTable row.
 enum class Direction { East, West, North, South, Up, Down };
 inline constexpr int directionCount = 6;
 
 // Indexed [room][direction]; row 0 is unused so that room numbers index directly.
-using ExitTable = std::array<std::array<RoomId, directionCount>, roomCount + 1>;
+using ExitTable = NumberedArray<std::array<RoomId, directionCount>, roomCount + 1>;
+
+constexpr std::size_t columnOf(Direction direction) { return static_cast<std::size_t>(direction); }
 
 // The house's exits, row k for room k, in Direction order.
 extern const ExitTable mapData;
 
 inline constexpr int inventorySlots = 10;
+
+// The slot numbers 1..10, in the order every search of the inventory takes.
+constexpr auto inventorySlotNumbers() { return std::views::iota(1, inventorySlots + 1); }
 
 // The evening's escapades in the order they come, numbered as escapadeCount
 // counts them: six mischiefs of the kid, each ended by its remedy, and then
@@ -57,10 +68,10 @@ struct GameState {
   std::int16_t kidBusy = 0;        // 1 while escapade escapadeCount is unremedied
   std::int16_t escapadeCount = 0;  // escapades started; Escapade::parentsReturn ends the game
   ExitTable exits{};
-  std::array<std::string, roomCount + 1> roomObject;      // [1..12]; "" = nothing lies there
-  std::array<std::string, inventorySlots + 1> inventory;  // [1..10]; "" = free slot
-  std::array<std::string, roomCount + 1> doorLocked;      // [1..12]; "DOR" while locked
-  std::string commandLine;                                // the last line read, upper-cased
+  NumberedArray<std::string, roomCount + 1> roomObject;      // [1..12]; "" = nothing lies there
+  NumberedArray<std::string, inventorySlots + 1> inventory;  // [1..10]; "" = free slot
+  NumberedArray<std::string, roomCount + 1> doorLocked;      // [1..12]; "DOR" while locked
+  std::string commandLine;                                   // the last line read, upper-cased
 };
 
 // The set-up steps, run by the start-up sequence in this order (with the

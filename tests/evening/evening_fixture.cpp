@@ -58,7 +58,7 @@ void EveningTest::removeEverywhere(std::string_view object) {
 
 void EveningTest::carry(std::string_view object) {
   removeEverywhere(object);
-  for (int slot = 1; slot <= inventorySlots; ++slot) {
+  for (int slot : inventorySlotNumbers()) {
     if (state.inventory[slot].empty()) {
       state.inventory[slot] = object;
       return;
@@ -73,7 +73,7 @@ void EveningTest::layIn(RoomId room, std::string_view object) {
 }
 
 bool EveningTest::isCarried(std::string_view object) const {
-  for (int slot = 1; slot <= inventorySlots; ++slot)
+  for (int slot : inventorySlotNumbers())
     if (state.inventory[slot] == object) return true;
   return false;
 }

@@ -135,10 +135,10 @@ std::string describe(const GameState& state) {
   std::ostringstream out;
   out << "room " << state.currentRoom << ", (" << state.escapadeCount << ", " << state.kidBusy << "), door \""
       << state.doorLocked[livingRoom] << "\", rooms:";
-  for (int room = 1; room <= roomCount; ++room)
+  for (int room : roomNumbers())
     if (!state.roomObject[room].empty()) out << " " << room << "=" << state.roomObject[room];
   out << ", carried:";
-  for (int slot = 1; slot <= inventorySlots; ++slot)
+  for (int slot : inventorySlotNumbers())
     if (!state.inventory[slot].empty()) out << " " << slot << "=" << state.inventory[slot];
   return out.str();
 }
@@ -153,7 +153,7 @@ std::optional<Abstract> abstractOf(const GameState& state, Problems& problems) {
   if (state.exits != mapData || state.blockedMessage != "You can't go that way.")
     return fail("the house changed");
   if (!state.roomObject[0].empty() || !state.inventory[0].empty()) return fail("an object in an unused slot");
-  for (int room = 1; room <= roomCount; ++room) {
+  for (int room : roomNumbers()) {
     const bool marked = !state.doorLocked[room].empty();
     if (marked && (room != livingRoom || state.doorLocked[room] != lockedMarker))
       return fail("a stray door marker");
@@ -180,10 +180,10 @@ std::optional<Abstract> abstractOf(const GameState& state, Problems& problems) {
     }
     return false;
   };
-  for (int room = 1; room <= roomCount; ++room)
+  for (int room : roomNumbers())
     if (!state.roomObject[room].empty() && !place(state.roomObject[room], static_cast<std::uint8_t>(room)))
       return fail("an unknown object \"" + state.roomObject[room] + "\"");
-  for (int slot = 1; slot <= inventorySlots; ++slot) {
+  for (int slot : inventorySlotNumbers()) {
     if (state.inventory[slot].empty()) continue;
     ++slotsUsed;
     if (!place(state.inventory[slot], carried))

@@ -18,7 +18,7 @@ class Objects : public GameFixture {
   }
   Carried carried() const {
     Carried now;
-    for (int slot = 1; slot <= inventorySlots; ++slot) {
+    for (int slot : inventorySlotNumbers()) {
       if (!state.inventory[slot].empty()) now[slot] = state.inventory[slot];
     }
     return now;
@@ -35,7 +35,7 @@ class Objects : public GameFixture {
 
 Carried tenThings() {
   Carried full;
-  for (int slot = 1; slot <= inventorySlots; ++slot) full[slot] = "thing " + std::string(1, char('a' + slot));
+  for (int slot : inventorySlotNumbers()) full[slot] = "thing " + std::string(1, char('a' + slot));
   return full;
 }
 
