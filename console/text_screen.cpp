@@ -3,7 +3,7 @@
 #include <algorithm>
 
 std::uint8_t strokeColour(DisplayMode mode, std::uint8_t textColour) {
-  return mode == DisplayMode::text ? textColour : PcColour::white;
+  return mode == DisplayMode::text ? textColour : std::uint8_t{PcColour::white};
 }
 
 void switchDisplayMode(Screen& screen, DisplayMode mode) {

@@ -1,16 +1,21 @@
 #include "interpreter/nonsense_replies.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <string_view>
 
+#include "state/numbered_array.h"
+
 namespace {
 
-constexpr std::array<std::string_view, 6> nonsenseReplies = {
-    "Aw, c'mon!",    "Nice try.",   "Do you expect that to work?",
-    "Your kidding.", "Now really!", "Try typing HELP",
-};
+constexpr NumberedArray<std::string_view, 6> nonsenseReplies = {{
+    "Aw, c'mon!",
+    "Nice try.",
+    "Do you expect that to work?",
+    "Your kidding.",
+    "Now really!",
+    "Try typing HELP",
+}};
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "console/pc_colour.h"
 #include "tmux_session.h"
 
 namespace {
@@ -23,8 +24,8 @@ std::string trimmed(std::string text) {
   return text;
 }
 
-std::optional<int> lastRowEqual(const Rows& rows, const std::string& text) {
-  for (int row = static_cast<int>(rows.size()) - 1; row >= 0; --row) {
+std::optional<std::size_t> lastRowEqual(const Rows& rows, const std::string& text) {
+  for (std::size_t row = rows.size(); row-- > 0;) {
     if (trimmed(rows[row]) == text) return row;
   }
   return std::nullopt;
@@ -41,7 +42,7 @@ void takeTheJob(TmuxSession& session) {
     session.sendText("x");
   ASSERT_TRUE(session.waitFor([](const Rows& rows) {
     auto advert = lastRowEqual(rows, "WANTED: Someone to babysit four year old...$50....Want the job? (y/n)");
-    return advert && *advert + 1 < static_cast<int>(rows.size()) && trimmed(rows[*advert + 1]) == ">";
+    return advert && *advert + 1 < rows.size() && trimmed(rows[*advert + 1]) == ">";
   })) << session.screenText();
   session.typeLine("y");
   ASSERT_TRUE(session.waitForText(livingRoom1)) << session.screenText();
@@ -130,7 +131,7 @@ TEST(HouseEndToEnd, TheLivingRoomFollowsTheArrivalAndThePromptIsLightGreen) {
   ASSERT_TRUE(first && *first >= 4) << session.screenText();
   // Nothing between the arrival's three empty lines and the room.
   EXPECT_EQ(trimmed(rows[*first - 4]), "He runs into the hall, leaving you alone in the living room...");
-  for (int row = *first - 3; row < *first; ++row) EXPECT_EQ(trimmed(rows[row]), "") << row;
+  for (std::size_t row = *first - 3; row < *first; ++row) EXPECT_EQ(trimmed(rows[row]), "") << row;
   EXPECT_EQ(trimmed(rows[*first + 1]), livingRoom2);
   EXPECT_EQ(trimmed(rows[*first + 2]), "There is a spray can here.");
   if (*first == 20) {
@@ -143,9 +144,10 @@ TEST(HouseEndToEnd, TheLivingRoomFollowsTheArrivalAndThePromptIsLightGreen) {
   auto echo = lastRowEqual(plain, ">e");
   ASSERT_TRUE(echo);
   EXPECT_EQ(trimmed(plain[*echo + 1]), "") << "one empty line before the answer";
-  EXPECT_EQ(colourAt(coloured[*echo], ">e"), 10) << coloured[*echo];
-  EXPECT_NE(colourAt(coloured[*echo + 2], "You can't go that way."), 10) << coloured[*echo + 2];
-  EXPECT_NE(colourAt(coloured[*first], "Living Room."), 10) << coloured[*first];
+  EXPECT_EQ(colourAt(coloured[*echo], ">e"), PcColour::lightGreen) << coloured[*echo];
+  EXPECT_NE(colourAt(coloured[*echo + 2], "You can't go that way."), PcColour::lightGreen)
+      << coloured[*echo + 2];
+  EXPECT_NE(colourAt(coloured[*first], "Living Room."), PcColour::lightGreen) << coloured[*first];
 }
 
 TEST(HouseEndToEnd, TheKeyFromTheAtticOpensTheBasement) {

@@ -28,15 +28,17 @@ const std::string advert = "WANTED: Someone to babysit four year old...$50....Wa
 const std::string askAgain = "Well...DOST THOU WANT THE JOB???";
 
 // rows[r] is row r, trailing blanks trimmed; rows[0] unused.
-std::vector<std::string> rowsOf(const Screen& screen) {
-  std::vector<std::string> rows(Screen::rows + 1);
+using Rows = NumberedArray<std::string, Screen::rows + 1>;
+
+Rows rowsOf(const Screen& screen) {
+  Rows rows;
   for (int row = 1; row <= Screen::rows; ++row) rows[row] = trimmedRight(screen.rowText(row));
   return rows;
 }
 
 // The whole screen expected: the given rows hold their text, every other row is blank.
-std::vector<std::string> screenWith(const std::vector<std::pair<int, std::string>>& texts) {
-  std::vector<std::string> rows(Screen::rows + 1);
+Rows screenWith(const std::vector<std::pair<int, std::string>>& texts) {
+  Rows rows;
   for (const auto& [row, text] : texts) rows[row] = text;
   return rows;
 }
@@ -81,7 +83,7 @@ class OpeningTest : public ::testing::Test {
 
 TEST_F(OpeningTest, TheTitleLinesGlideUpAndComeToRestOnRowsFourNineAndFourteen) {
   ASSERT_EQ(run(), Outcome::waitingForAnAnswer);
-  const std::vector<std::vector<std::string>> expectedScreens = {
+  const std::vector<Rows> expectedScreens = {
       screenWith({{6, titleLine1}}),
       screenWith({{5, titleLine1}, {10, titleLine2}}),
       screenWith({{4, titleLine1}, {9, titleLine2}, {14, titleLine3}}),
@@ -105,7 +107,8 @@ TEST_F(OpeningTest, TheBannerStandsAloneOnRowsTenToTwelve) {
   for (int row = 1; row <= Screen::rows; ++row) {
     SCOPED_TRACE(row);
     if (row >= 10 && row <= 12)
-      EXPECT_EQ(screen.rowText(row), std::string(titleBanner[row - 10]) + std::string(80 - bannerWidth, ' '));
+      EXPECT_EQ(screen.rowText(row), std::string(titleBanner[static_cast<std::size_t>(row - 10)]) +
+                                         std::string(80 - bannerWidth, ' '));
     else
       EXPECT_EQ(trimmedRight(screen.rowText(row)), "");
   }
@@ -137,14 +140,17 @@ TEST(TitleBanner, EachRowIsSeventyBytesOfBoxDrawingAfterTwelveBlanks) {
   for (std::string_view row : titleBanner) {
     ASSERT_EQ(row.size(), 70u);
     EXPECT_EQ(row.substr(0, 12), std::string(12, ' '));
-    for (unsigned char byte : row) EXPECT_TRUE(byte == ' ' || armsOf(byte)) << static_cast<int>(byte);
+    for (char byte : row) {
+      const auto code = static_cast<unsigned char>(byte);
+      EXPECT_TRUE(code == ' ' || armsOf(code)) << static_cast<int>(code);
+    }
   }
 }
 
 TEST(TitleBanner, TenLettersStandBetweenBlankColumns) {
   std::vector<int> letterWidths;
   int width = 0;
-  for (int column = bannerIndent; column < bannerWidth; ++column) {
+  for (std::size_t column = bannerIndent; column < bannerWidth; ++column) {
     const bool blank =
         titleBanner[0][column] == ' ' && titleBanner[1][column] == ' ' && titleBanner[2][column] == ' ';
     if (!blank) ++width;
@@ -159,8 +165,8 @@ TEST(TitleBanner, TenLettersStandBetweenBlankColumns) {
 
 TEST(TitleBanner, NeighbouringStrokesJoinUp) {
   // Where two glyphs touch, an arm reaching out must meet one reaching back.
-  for (int row = 0; row < 3; ++row) {
-    for (int column = 0; column < bannerWidth; ++column) {
+  for (std::size_t row = 0; row < titleBanner.size(); ++row) {
+    for (std::size_t column = 0; column < bannerWidth; ++column) {
       const auto here = armsOf(static_cast<unsigned char>(titleBanner[row][column]));
       if (!here) continue;
       if (column + 1 < bannerWidth) {
@@ -168,7 +174,7 @@ TEST(TitleBanner, NeighbouringStrokesJoinUp) {
           EXPECT_EQ(here->right, right->left) << "row " << row << " column " << column;
         }
       }
-      if (row + 1 < 3) {
+      if (row + 1 < titleBanner.size()) {
         if (const auto below = armsOf(static_cast<unsigned char>(titleBanner[row + 1][column]))) {
           EXPECT_EQ(here->down, below->up) << "row " << row << " column " << column;
         }
@@ -183,7 +189,7 @@ TEST_F(OpeningTest, TheAdvertIsTypedOnTheBottomRowThenMovesUpForThePrompt) {
   ASSERT_FALSE(screens.empty());
   std::size_t typed = 0;
   for (std::size_t i = 0; i + 1 < screens.size(); ++i) {
-    const std::vector<std::string> rows = rowsOf(screens[i]);
+    const Rows rows = rowsOf(screens[i]);
     ASSERT_EQ(rows, screenWith({{24, rows[24]}})) << "only the bottom row while typing";
     ASSERT_EQ(advert.substr(0, rows[24].size()), rows[24]);
     EXPECT_GE(rows[24].size(), typed);
@@ -282,7 +288,7 @@ TEST_F(OpeningTest, AnswersBeginningWithNRefuseItAndTheProgramEndsTwoSecondsLate
       status = end.status;
     }
     ASSERT_EQ(status, 0);
-    const std::vector<std::string> rows = rowsOf(answering.screen());
+    const Rows rows = rowsOf(answering.screen());
     EXPECT_EQ(rows, screenWith({{21, advert}, {22, std::string(">") + answer}, {23, "A wise decision."}}));
     const auto decided = std::find_if(recorder.shown.begin(), recorder.shown.end(), [](const auto& shown) {
       return trimmedRight(shown.screen.rowText(23)) == "A wise decision.";

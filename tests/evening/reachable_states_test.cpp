@@ -35,7 +35,7 @@
 
 namespace {
 
-constexpr int objectCount = 7;
+constexpr std::size_t objectCount = 7;
 constexpr std::array<std::string_view, objectCount> objectNames = {
     "spray can", "key", "metal plate", "wrench", "leg of lamb", "cigar", "tricycle"};
 constexpr std::array<RoomId, objectCount> startRoom = {livingRoom, attic, stairway, garage,
@@ -63,7 +63,7 @@ std::uint64_t encode(const Abstract& s) {
 
 Abstract decode(std::uint64_t key) {
   Abstract s;
-  for (int i = objectCount - 1; i >= 0; --i) {
+  for (std::size_t i = objectCount; i-- > 0;) {
     s.where[i] = static_cast<std::uint8_t>(key & 15);
     key >>= 4;
   }
@@ -86,7 +86,7 @@ GameState concrete(const Abstract& s) {
   state.kidBusy = static_cast<std::int16_t>(s.busy);
   if (s.doorOpen) state.doorLocked[livingRoom].clear();
   int slot = 1;
-  for (int i = 0; i < objectCount; ++i) {
+  for (std::size_t i = 0; i < objectCount; ++i) {
     if (s.where[i] == carried)
       state.inventory[slot++] = objectNames[i];
     else if (s.where[i] != usedUp)
@@ -96,7 +96,7 @@ GameState concrete(const Abstract& s) {
 }
 
 // Which objects the remedies so far have used up, by the evening's progress.
-bool shouldBeUsedUp(int object, int count, int busy) {
+bool shouldBeUsedUp(std::size_t object, int count, int busy) {
   auto remedied = [&](int escapade) { return count > escapade || (count == escapade && busy == 0); };
   const std::string_view name = objectNames[object];
   if (name == "metal plate") return remedied(1);
@@ -108,7 +108,7 @@ bool shouldBeUsedUp(int object, int count, int busy) {
 
 int strayObjects(const Abstract& s) {
   int stray = 0;
-  for (int i = 0; i < objectCount; ++i)
+  for (std::size_t i = 0; i < objectCount; ++i)
     if (s.where[i] != usedUp && s.where[i] != carried && s.where[i] != startRoom[i]) ++stray;
   return stray;
 }
@@ -169,9 +169,9 @@ std::optional<Abstract> abstractOf(const GameState& state, Problems& problems) {
   s.count = state.escapadeCount;
   s.busy = state.kidBusy;
   std::array<int, objectCount> places{};
-  int slotsUsed = 0;
+  std::size_t slotsUsed = 0;
   auto place = [&](const std::string& name, std::uint8_t where) -> bool {
-    for (int i = 0; i < objectCount; ++i) {
+    for (std::size_t i = 0; i < objectCount; ++i) {
       if (name == objectNames[i]) {
         ++places[i];
         s.where[i] = where;
@@ -190,7 +190,7 @@ std::optional<Abstract> abstractOf(const GameState& state, Problems& problems) {
       return fail("an unknown object \"" + state.inventory[slot] + "\"");
   }
   if (slotsUsed > objectCount) return fail("more than seven slots used");
-  for (int i = 0; i < objectCount; ++i) {
+  for (std::size_t i = 0; i < objectCount; ++i) {
     if (places[i] > 1) return fail(std::string(objectNames[i]) + " in two places");
     if ((places[i] == 0) != shouldBeUsedUp(i, s.count, s.busy))
       return fail(std::string(objectNames[i]) +
@@ -214,7 +214,7 @@ void checkStep(const Abstract& from, const Abstract& to, const std::string& line
     fail("an escapade started out of turn");
   if (to.count == from.count && to.busy > from.busy) fail("the kid got busy with no new escapade");
   if (from.doorOpen && !to.doorOpen) fail("the door locked again");
-  for (int i = 0; i < objectCount; ++i)
+  for (std::size_t i = 0; i < objectCount; ++i)
     if (from.where[i] == usedUp && to.where[i] != usedUp) fail(std::string(objectNames[i]) + " came back");
 }
 

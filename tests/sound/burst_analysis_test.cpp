@@ -25,7 +25,8 @@ TEST(BurstAnalysis, FindsTheTonesAndSilencesOfAKnownStream) {
       Rendered fade = renderFadeOut(wave);
       stream.insert(stream.end(), fade.samples.begin(), fade.samples.end());
       wave = fade.after;
-      stream.resize(stream.size() + piece.duration.count() * sampleRate / 1'000'000, 0);
+      const auto silence = static_cast<std::size_t>(piece.duration.count() * sampleRate / 1'000'000);
+      stream.resize(stream.size() + silence, 0);
       continue;
     }
     Rendered tone = renderTone(wave, piece.hertz, piece.duration);

@@ -161,7 +161,8 @@ TEST(SquareWave, FadesInAfterSilenceAndOutIntoIt) {
   Rendered tone = renderTone(WaveState{}, 100, halfTick);
   EXPECT_LE(std::abs(tone.samples.front()), toneAmplitude / fadeSamples + 1);
   EXPECT_EQ(tone.samples[fadeSamples - 1], toneAmplitude);
-  for (int i = 1; i < fadeSamples; ++i) EXPECT_GT(tone.samples[i], tone.samples[i - 1]) << "sample " << i;
+  for (std::size_t i = 1; i < fadeSamples; ++i)
+    EXPECT_GT(tone.samples[i], tone.samples[i - 1]) << "sample " << i;
 
   for (double phase : {0.1, 0.6}) {  // ending high, ending low
     Rendered end = renderTone(sounding(phase), 100, halfTick);

@@ -65,7 +65,8 @@ void ScriptedHost::show(const Screen& screen) {
   ++shows_;
   std::vector<std::string>& page = pageOf(screen);
   const std::size_t firstLine = screen.scrolls - pageScrollBase_;
-  for (int row = 1; row <= windowRows; ++row) page[firstLine + row - 1] = trimmed(screen.rowText(row));
+  std::size_t line = firstLine;
+  for (int row = 1; row <= windowRows; ++row) page[line++] = trimmed(screen.rowText(row));
 }
 
 // Only the top row is about to be lost; the others are still there to show.

@@ -2,13 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
+#include "state/numbered_array.h"
 
 namespace {
 
 // The PC's colours in its own order, as a sixteen-colour terminal numbers
 // them: blue and red, cyan and brown (yellow) swap places.
-constexpr std::array<short, 16> ansiOrder{0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
+constexpr NumberedArray<short, pcColourCount> ansiOrder{
+    {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15}};
 
 TEST(ColourMapping, SixteenColoursMapOneToOne) {
   for (int pc = 0; pc < 16; ++pc) {
