@@ -6,10 +6,11 @@
 // Host seam, so tests drive it with scripted keys and a virtual clock.
 //
 // Waits: only readLine, pause, tone and beep wait, each in the host's waitKey
-// (never by spinning); the screen is shown to the host before every wait. Every operation that takes keys
-// from the host (readLine, pollKey, discardKeys, pause, and tone and beep
-// while they wait) ends the program when Ctrl+C is among them: the keys are
-// dropped, "*Break*" is printed on a line of its own and Terminated is thrown.
+// (never by spinning); the screen is shown to the host before every wait.
+// Every operation that takes keys from the host (readLine, pollKey,
+// discardKeys, pause, and tone and beep while they wait) ends the program
+// when Ctrl+C is among them: the keys are dropped, "*Break*" is printed on a
+// line of its own and Terminated is thrown.
 // Any operation that reaches the host may also throw Terminated when the host
 // does (its terminal has gone, or a signal asks the program to stop).
 
@@ -75,8 +76,9 @@ class Console {
   // line end made from the row the cursor stands on. Ctrl+C ends the program.
   std::string readLine();
 
-  // The oldest waiting key's text, or the empty text when no key waits. Takes
-  // first whatever keys the host already holds; never waits.
+  // The oldest waiting key's text (a character key's byte; for any other key
+  // a text no character key gives), or the empty text when no key waits.
+  // Takes first whatever keys the host already holds; never waits.
   std::string pollKey();
 
   // Drops up to `count` waiting keys, as `count` pollKey calls; never waits.

@@ -49,9 +49,9 @@ void glideTitleLine(Console& console, const TitleLine& line) {
   scrollTitleLine(console, line.text, eraser, line.firstRow, line.lastRow);
 }
 
-// The waits are two-second pauses in a row, never one longer pause: a key
-// cuts short only the pause it falls in, so an impatient player skips a
-// moment of the opening, not the rest of it.
+// Here and under the banner the waits are two-second pauses in a row, never
+// one longer pause: a key cuts short only the pause it falls in, so a key
+// pressed early skips a moment of the opening, not the rest of it.
 void showTitleLines(Console& console) {
   console.setDisplayMode(DisplayMode::fourColour);
   console.setColour(PcColour::magenta);
