@@ -4,9 +4,9 @@
 
 #include <array>
 #include <cstdint>
-#include <ranges>
 #include <string>
 
+#include "state/number_range.h"
 #include "state/numbered_array.h"
 
 using RoomId = std::int16_t;  // 1..12; 0 in an exit means "no exit that way"
@@ -26,7 +26,7 @@ inline constexpr RoomId attic = 12;
 inline constexpr int roomCount = 12;
 
 // The room numbers 1..12, in order.
-constexpr auto roomNumbers() { return std::views::iota(1, roomCount + 1); }
+constexpr NumberRange roomNumbers() { return {1, roomCount}; }
 
 // The column order of mapData and of every ExitTable row.
 enum class Direction { East, West, North, South, Up, Down };
@@ -43,7 +43,7 @@ extern const ExitTable mapData;
 inline constexpr int inventorySlots = 10;
 
 // The slot numbers 1..10, in the order every search of the inventory takes.
-constexpr auto inventorySlotNumbers() { return std::views::iota(1, inventorySlots + 1); }
+constexpr NumberRange inventorySlotNumbers() { return {1, inventorySlots}; }
 
 // The evening's escapades in the order they come, numbered as escapadeCount
 // counts them: six mischiefs of the kid, each ended by its remedy, and then
