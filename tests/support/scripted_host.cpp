@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "console/text_screen.h"
+#include "tests/support/text_rows.h"
 
 ScriptedHost::ScriptedHost(double secondsSinceMidnight) : secondsSinceMidnight_(secondsSinceMidnight) {}
 
@@ -47,11 +48,6 @@ std::optional<Key> ScriptedHost::waitKey(std::optional<Time> deadline) {
 
 namespace {
 
-std::string trimmed(std::string text) {
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
-
 bool isBlank(const std::string& line) { return line.empty(); }
 
 }  // namespace
@@ -63,6 +59,7 @@ constexpr int windowRows = textWindowBottom;
 void ScriptedHost::show(const Screen& screen) {
   lastShown_ = screen;
   ++shows_;
+  if (keepEveryScreen_) screensShown_.push_back({now_, screen});
   std::vector<std::string>& page = pageOf(screen);
   const std::size_t firstLine = screen.scrolls - pageScrollBase_;
   std::size_t line = firstLine;
