@@ -28,10 +28,12 @@ TEST_F(ReadCommand, PromptAndEchoInColourTenThenAnEmptyLineAndColourSeven) {
 
   const Screen& screen = console.screen();
   EXPECT_EQ(rowOf(screen, 1), ">get it");
-  for (int column = 1; column <= 7; ++column) EXPECT_EQ(screen.at(1, column).colour, PcColour::lightGreen) << column;
+  for (int column = 1; column <= 7; ++column)
+    EXPECT_EQ(screen.at(1, column).colour, PcColour::lightGreen) << column;
   EXPECT_EQ(rowOf(screen, 2), "");
   EXPECT_EQ(rowOf(screen, 3), "reply");
-  for (int column = 1; column <= 5; ++column) EXPECT_EQ(screen.at(3, column).colour, PcColour::lightGrey) << column;
+  for (int column = 1; column <= 5; ++column)
+    EXPECT_EQ(screen.at(3, column).colour, PcColour::lightGrey) << column;
   EXPECT_EQ(screen.cursorRow, 4);
   EXPECT_EQ(screen.cursorColumn, 1);
 }
