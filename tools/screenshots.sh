@@ -69,3 +69,10 @@ type_line y
 sleep 1
 for command in "GET CAN" I N E; do type_line "$command"; done
 shoot house
+
+# A machine too busy to keep the pace shows the wrong screen at a moment.
+corner=$(convert "$out/title.png" -format '%[pixel:p{2,2}]' info:)
+if [ "$corner" != "srgb(205,0,205)" ]; then
+  echo "title.png shows no magenta title screen ($corner): run again on a quieter machine" >&2
+  exit 1
+fi
