@@ -30,18 +30,19 @@ CommandLineAnswer misuse(const std::string& complaint) {
 }  // namespace
 
 CommandLineAnswer readCommandLine(const std::vector<std::string_view>& arguments) {
-  for (auto argument = arguments.begin(); argument != arguments.end(); ++argument) {
-    if (*argument == "--help") return {false, 0, helpText(), ""};
-    if (*argument == "--version") return {false, 0, versionText(), ""};
-    if (*argument == "--") {
-      // Only operands may follow, and the game takes none.
-      if (++argument == arguments.end()) break;
-      return misuse("extra operand '" + std::string(*argument) + "'");
-    }
-    if (argument->starts_with("-") && argument->size() > 1) {
-      return misuse("unrecognized option '" + std::string(*argument) + "'");
-    }
-    return misuse("extra operand '" + std::string(*argument) + "'");
+  if (arguments.empty()) return {};
+  // The first argument decides, as with getopt: --help and --version read no
+  // further, and anything else is refused.
+  const std::string_view first = arguments.front();
+  if (first == "--help") return {false, 0, helpText(), ""};
+  if (first == "--version") return {false, 0, versionText(), ""};
+  if (first == "--") {
+    // Only operands may follow, and the game takes none.
+    if (arguments.size() == 1) return {};
+    return misuse("extra operand '" + std::string(arguments[1]) + "'");
   }
-  return {};
+  if (first.size() > 1 && first.starts_with('-')) {
+    return misuse("unrecognized option '" + std::string(first) + "'");
+  }
+  return misuse("extra operand '" + std::string(first) + "'");
 }
