@@ -14,7 +14,7 @@ echo "Checking $deb ($(stat -c %s "$deb") bytes)"
 lintian --fail-on error --display-info "$deb"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ]
 [ "$(dpkg-deb -f "$deb" Section)" = games ]
-dpkg-deb -f "$deb" Depends | grep -q 'libncursesw6'
+dpkg-deb -f "$deb" Depends | grep -q 'libtinfo6'
 [ "$(dpkg-deb -f "$deb" Recommends)" = libasound2 ]
 
 root=$(mktemp -d)
