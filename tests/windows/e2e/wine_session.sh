@@ -24,9 +24,9 @@ end_game() {
 }
 trap 'end_game; rm -rf "$work"' EXIT
 
-# start_game COLUMNS ROWS: the game in a pane of that size. wine's sound
-# drivers are left out: without a sound card ALSA's complaints would be
-# written over the screen, and the game's tones are silent either way.
+# start_game COLUMNS ROWS: the game in a pane of that size, wine's own
+# messages in a file rather than over the screen. wine's sound drivers are
+# left out, so the tones are silent, as on a machine without a sound card.
 # With `sound_file` set, wine's ALSA driver plays into that file instead
 # (raw samples as the game sends them), through a configuration of its own.
 sound_file=""
