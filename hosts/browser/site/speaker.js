@@ -7,7 +7,7 @@
 
 const MoonrattleSpeaker = (() => {
   const volume = 0.06;          // square waves are loud: a moderate level
-  const chainSlack = 0.02;      // a tone asked for this soon after the last one ended follows it
+  const chainSlack = 0.02;      // seconds either side of the last tone's end
   const bellHertz = 896;
   const bellSeconds = 0.12;
   let context = null;
@@ -49,9 +49,12 @@ const MoonrattleSpeaker = (() => {
     start(hertz, seconds) {
       if (!playable()) return;
       const now = context.currentTime;
-      let from = now;
-      if (now >= lastEnd && now - lastEnd < chainSlack) from = lastEnd;
-      this.stop();
+      // The audio clock runs in blocks of a few milliseconds and the game's
+      // timers fire a little late: a tone asked for about when the last one
+      // ends is the next of a run, and starts exactly there.
+      const follows = Math.abs(now - lastEnd) < chainSlack;
+      if (!follows) this.stop();  // replaces a tone still sounding
+      const from = follows ? lastEnd : now;
       lastEnd = from + seconds;
       sounding = oscillator(hertz, from, lastEnd);
     },

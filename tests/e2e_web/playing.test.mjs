@@ -1,0 +1,85 @@
+// Playing in the page: a walk, taking and the inventory, a line edited with
+// the editing keys, Q and Ctrl+C, each ending with the last screen standing.
+import assert from "node:assert/strict";
+import { test } from "node:test";
+
+import { GamePage, trimmed } from "./game_page.mjs";
+
+async function withTheJobTaken(body) {
+  const game = await GamePage.open();
+  try {
+    await game.start();
+    await game.takeTheJob();
+    await body(game);
+    assert.deepEqual(game.consoleProblems, [], "the page's console stays clean");
+  } finally {
+    await game.close();
+  }
+}
+
+// Types a line and returns the rows of its answer, up to the next prompt.
+async function answerTo(game, line) {
+  await game.typeLine(line);
+  return game.waitFor((rows) => {
+    const echo = rows.findLastIndex((row) => trimmed(row) === `>${line}`);
+    const prompt = rows.findLastIndex((row) => trimmed(row) === ">");
+    return echo >= 0 && prompt > echo ? rows.slice(echo + 1, prompt).map(trimmed) : null;
+  }, 10000, `the answer to ${line}`);
+}
+
+test("a walk, GET and I", async () => {
+  await withTheJobTaken(async (game) => {
+    assert.ok((await answerTo(game, "get spray can")).includes("Ok, spray can: taken."));
+    assert.ok((await answerTo(game, "n")).some((row) => row.startsWith("East Hall. The long hall continues")));
+    const inventory = await answerTo(game, "i");
+    assert.deepEqual(inventory.filter((row) => row !== ""),
+                     ["You are currently carrying the following:", "A spray can"]);
+  });
+});
+
+test("a line edited with Home, Insert, Ctrl+Left and Delete", async () => {
+  await withTheJobTaken(async (game) => {
+    const keys = game.page.keyboard;
+    await keys.type("et sprayy can");
+    await keys.press("Home");
+    await keys.press("Insert");
+    const insertCursor = await game.page.evaluate(() => document.getElementById("cursor").style.height);
+    await keys.type("g");  // pushes the rest to the right: "get sprayy can"
+    await keys.press("End");
+    const underline = await game.page.evaluate(() => document.getElementById("cursor").style.height);
+    assert.ok(parseFloat(insertCursor) > parseFloat(underline), "the insert state's cursor is taller");
+    await keys.press("Control+ArrowLeft");  // to "can"
+    await keys.press("Control+ArrowLeft");  // to "sprayy"
+    for (let i = 0; i < 5; ++i) await keys.press("ArrowRight");
+    await keys.press("Delete");  // the second y
+    await game.waitFor((rows) => rows.some((row) => trimmed(row) === ">get spray can"), 5000, "the edited line");
+    await keys.press("Tab");  // spaces up to column 16 of the line
+    assert.equal(await game.page.evaluate(() => document.activeElement.id), "keys", "Tab keeps the focus");
+    for (let i = 0; i < 3; ++i) await keys.press("Backspace");
+    await keys.press("Enter");
+    await game.waitForText("Ok, spray can: taken.");
+  });
+});
+
+test("Q ends the game with its last screen and a way to play again", async () => {
+  await withTheJobTaken(async (game) => {
+    await game.typeLine("q");
+    await game.waitForText("Look out for Moonrattle II: Tumblewick! Available now!");
+    await game.page.waitForSelector("#again:not([hidden])", { timeout: 10000 });
+    assert.ok((await game.rows()).some((row) => trimmed(row) === ">q"));
+    assert.equal(await game.page.evaluate(() => document.getElementById("cursor").hidden), true);
+  });
+});
+
+test("Ctrl+C prints *Break* below the line being typed and ends the game", async () => {
+  await withTheJobTaken(async (game) => {
+    await game.page.keyboard.type("get");
+    await game.page.keyboard.press("Control+c");
+    const rows = await game.waitFor((rows) => {
+      const at = rows.findLastIndex((row) => trimmed(row) === "*Break*");
+      return at > 0 && trimmed(rows[at - 1]) === ">get" ? rows : null;
+    }, 10000, "*Break*");
+    assert.ok(rows);
+    await game.page.waitForSelector("#again:not([hidden])", { timeout: 10000 });
+  });
+});
