@@ -27,6 +27,25 @@ async function answerTo(game, line) {
   }, 10000, `the answer to ${line}`);
 }
 
+test("a key typed rewrites only its own row", async () => {
+  await withTheJobTaken(async (game) => {
+    await game.page.evaluate(() => {
+      window.changedRows = new Set();
+      new MutationObserver((mutations) => {
+        for (const mutation of mutations) {
+          const row = mutation.target.nodeType === Node.ELEMENT_NODE ? mutation.target.closest(".row")
+                                                                     : mutation.target.parentElement.closest(".row");
+          if (row) window.changedRows.add([...row.parentElement.children].indexOf(row) + 1);
+        }
+      }).observe(document.getElementById("grid"), { subtree: true, childList: true, characterData: true });
+    });
+    await game.page.keyboard.type("w");
+    const rows = await game.waitFor((rows) => rows.some((row) => trimmed(row) === ">w"), 5000, "the echo");
+    const prompt = rows.findIndex((row) => trimmed(row) === ">w") + 1;
+    assert.deepEqual(await game.page.evaluate(() => [...window.changedRows]), [prompt]);
+  });
+});
+
 test("a walk, GET and I", async () => {
   await withTheJobTaken(async (game) => {
     assert.ok((await answerTo(game, "get spray can")).includes("Ok, spray can: taken."));
