@@ -36,10 +36,11 @@ function chromiumPath() {
 export const trimmed = (text) => text.replace(/ +$/, "");
 
 export class GamePage {
-  static async open({ initScript } = {}) {
+  // `touch`: a touch screen, as a phone's.
+  static async open({ initScript, touch = false } = {}) {
     const server = await serveSite(siteDirectory());
     const browser = await chromium.launch({ executablePath: chromiumPath() });
-    const page = await browser.newPage({ viewport: { width: 1024, height: 768 } });
+    const page = await browser.newPage({ viewport: { width: 1024, height: 768 }, hasTouch: touch });
     const game = new GamePage(server, browser, page);
     page.on("console", (message) => {
       if (message.type() === "error" || message.type() === "warning") game.consoleProblems.push(message.text());

@@ -102,3 +102,27 @@ test("Ctrl+C prints *Break* below the line being typed and ends the game", async
     await game.page.waitForSelector("#again:not([hidden])", { timeout: 10000 });
   });
 });
+
+test("on a touch screen a tap starts the game, a tap on the screen takes the keyboard, and its text is typed",
+     async () => {
+  const game = await GamePage.open({ touch: true });
+  try {
+    await game.page.tap("#start");
+    await game.waitForText("And now...", 15000);
+    await game.page.evaluate(() => document.activeElement.blur());
+    await game.page.tap("#screen");
+    assert.equal(await game.page.evaluate(() => document.activeElement.id), "keys", "the keyboard's text field");
+    // A touch keyboard sends text as input events, not as named keys.
+    await game.page.keyboard.insertText("xyz");
+    await game.hurryToTheQuestion();
+    await game.page.keyboard.insertText("y");
+    await game.page.keyboard.press("Enter");
+    await game.waitForText("Living Room. Several nice chairs");
+    await game.waitFor((rows) => rows.some((row) => trimmed(row) === ">"), 15000, "the first prompt");
+    await game.page.keyboard.insertText("look");
+    await game.waitFor((rows) => rows.some((row) => trimmed(row) === ">look"), 5000, "the text typed");
+    assert.deepEqual(game.consoleProblems, []);
+  } finally {
+    await game.close();
+  }
+});

@@ -76,8 +76,9 @@ const Moonrattle = (() => {
     event.preventDefault();
     startPlaying();
   });
-  // A tap on the screen brings up a touch screen's keyboard.
-  screenElement.addEventListener("pointerup", () => {
+  // A tap on the screen brings up a touch screen's keyboard. (On click: the
+  // mouse down that a tap brings would take the focus away again.)
+  screenElement.addEventListener("click", () => {
     if (phase === "playing") keyInput.focus({ preventScroll: true });
   });
 
