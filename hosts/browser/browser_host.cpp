@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "hosts/browser/key_code.h"
 #include "hosts/browser/page_calls.h"
 #include "hosts/browser/row_markup.h"
 
@@ -23,11 +24,7 @@ Time BrowserHost::now() {
 
 std::optional<Key> BrowserHost::waitKey(std::optional<Time> deadline) {
   while (true) {
-    if (const int taken = page::takeKey(); taken >= 0) {
-      const auto kind = static_cast<KeyKind>(taken >> 8);
-      return kind == KeyKind::character ? Key::character(static_cast<std::uint8_t>(taken & 0xFF))
-                                        : Key::of(kind);
-    }
+    if (const int taken = page::takeKey(); taken >= 0) return keyOfCode(taken);
     const Time current = now();
     if (deadline && current >= *deadline) return std::nullopt;
     page::waitForKey(deadline ? millisecondsOf(*deadline - current) : -1.0);

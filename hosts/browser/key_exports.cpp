@@ -1,12 +1,13 @@
 // What the page's keydown handler calls, synchronously, to learn whether the
-// game takes a key: the key's name goes into a buffer of the module's own, so
-// that no call needs the game's stack while the game is suspended.
+// game takes a key. The game is suspended meanwhile; the key's name goes into
+// a buffer of the module's own, so that the page allocates nothing in it.
 
 #include <emscripten.h>
 
 #include <array>
 #include <cstring>
 
+#include "hosts/browser/key_code.h"
 #include "hosts/browser/key_mapping.h"
 
 namespace {
@@ -26,6 +27,6 @@ EMSCRIPTEN_KEEPALIVE int moonrattleMapKey(int flags) {
                              (flags & 2) != 0, (flags & 4) != 0, (flags & 8) != 0};
   const MappedKey mapped = mapKeyEvent(event);
   if (mapped.route == KeyRoute::browser) return -1;
-  return static_cast<int>(mapped.key.kind) << 8 | mapped.key.byte;
+  return keyCodeOf(mapped.key);
 }
 }

@@ -1,4 +1,5 @@
 #include "hosts/browser/key_mapping.h"
+#include "hosts/browser/key_code.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +73,23 @@ TEST(KeyMapping, TheBrowserKeepsItsShortcutsAndKeysThatTypeNothing) {
       {"no name at all", plain(""), browser},
   };
   for (const Case& c : cases) EXPECT_EQ(mapKeyEvent(c.event), c.expected) << c.what;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(KeyCode, EveryKeyCrossesToThePageAndBackUnchanged) {
+  for (int kind = 0; kind <= static_cast<int>(KeyKind::other); ++kind) {
+    if (static_cast<KeyKind>(kind) == KeyKind::character) continue;
+    const Key key = Key::of(static_cast<KeyKind>(kind));
+    EXPECT_EQ(keyOfCode(keyCodeOf(key)), key) << kind;
+  }
+  for (int byte = 0; byte < 256; ++byte) {
+    const Key key = Key::character(static_cast<std::uint8_t>(byte));
+    EXPECT_GE(keyCodeOf(key), 0) << "no code of a key is the page's 'none'";
+    EXPECT_EQ(keyOfCode(keyCodeOf(key)), key) << byte;
+  }
 }
 
 }  // namespace
