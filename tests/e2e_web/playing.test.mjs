@@ -46,6 +46,17 @@ test("a key typed rewrites only its own row", async () => {
   });
 });
 
+test("characters of the code page from a layout's keys and from text input; others type nothing", async () => {
+  await withTheJobTaken(async (game) => {
+    // A key of a layout that has the letter, as the browser reports it.
+    const devtools = await game.page.context().newCDPSession(game.page);
+    await devtools.send("Input.dispatchKeyEvent", { type: "keyDown", key: "\u00E9", text: "\u00E9" });
+    await devtools.send("Input.dispatchKeyEvent", { type: "keyUp", key: "\u00E9" });
+    await game.page.keyboard.insertText("\u00FF\u20AC!");  // the euro sign is not in the code page
+    await game.waitFor((rows) => rows.some((row) => trimmed(row) === ">\u00E9\u00FF!"), 5000, "the echo");
+  });
+});
+
 test("a walk, GET and I", async () => {
   await withTheJobTaken(async (game) => {
     assert.ok((await answerTo(game, "get spray can")).includes("Ok, spray can: taken."));

@@ -62,6 +62,15 @@ test("the advert's clicks: 69 pairs of 100 Hz and 12 kHz, half a tick and a tick
     assert.ok(Math.abs(seconds - 69 * 1.5 * tick) < 0.01, `${seconds} s of clicks`);
     // The question waits only once the last click has sounded.
     assert.ok((await game.text()).includes(advert));
+
+    // A bad answer rings the bell before the question comes again.
+    await game.typeLine("maybe");
+    await game.waitForText("Well...DOST THOU WANT THE JOB???");
+    const bell = await game.page.evaluate(() => window.notedTones.slice(138));
+    assert.equal(bell.length, 1);
+    assert.equal(bell[0].type, "square");
+    assert.ok(bell[0].start >= tones.at(-1).stop, "after the last click");
+    assert.ok(bell[0].stop - bell[0].start < 0.5, "a short beep");
     assert.deepEqual(game.consoleProblems, []);
   } finally {
     await game.close();

@@ -69,10 +69,12 @@ const MoonrattleSpeaker = (() => {
       sounding = null;
     },
 
+    // The game rings the bell once the last tone has ended by its clock; on
+    // the audio clock that tone may still have a few milliseconds to go.
     bell() {
       if (!playable()) return;
-      const now = context.currentTime;
-      oscillator(bellHertz, now, now + bellSeconds);
+      const from = Math.max(context.currentTime, lastEnd);
+      oscillator(bellHertz, from, from + bellSeconds);
     },
 
     setMuted(quiet) {
