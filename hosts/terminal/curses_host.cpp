@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr int escapeDelayMs = 25;           // a lone Esc is told from a sequence this fast
-constexpr auto glideStep = Time(54945);     // one clock tick, 1/18.2 s
+constexpr int escapeDelayMs = 25;  // a lone Esc is told from a sequence this fast
+constexpr Time glideStep = clockTick;
 constexpr int hangupStatus = 128 + SIGHUP;  // the terminal went away, by signal or end of input
 
 // The game plays on the terminal's normal screen, not the alternate one, so

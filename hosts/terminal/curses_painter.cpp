@@ -100,7 +100,7 @@ void CursesPainter::paintGrid(const Screen& screen, const GridLayout& layout, co
 }
 
 void CursesPainter::paintRow(const Screen& screen, const GridLayout& layout, int row) {
-  std::array<cchar_t, neededColumns> line{};
+  NumberedArray<cchar_t, neededColumns> line{};
   const wchar_t blank[2] = {L' ', L'\0'};
   for (int column = 1; column <= screen.width; ++column) {
     const Cell& cell = screen.at(row, column);
@@ -119,7 +119,7 @@ void CursesPainter::paintRow(const Screen& screen, const GridLayout& layout, int
 // alloc_pair searches curses' pair table; a screen uses a handful of pairs,
 // so each is asked for once.
 const CursesPainter::Look& CursesPainter::lookOf(const PcColours& colours) {
-  Look& look = looks_[(colours.foreground & 15) * 16 + (colours.background & 15)];
+  Look& look = looks_[(colours.foreground & 15u) * 16u + (colours.background & 15u)];
   if (look.known) return look;
   look.known = true;
   if (colours_ == 0) {

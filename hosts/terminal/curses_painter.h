@@ -8,12 +8,15 @@
 // changed; when the text window has scrolled since, it scrolls that region of
 // stdscr first, so that the rows that merely moved are not drawn again.
 
+#include <curses.h>
+
 #include <array>
 #include <optional>
 
 #include "console/screen.h"
 #include "hosts/terminal/colour_mapping.h"
 #include "hosts/terminal/grid_layout.h"
+#include "state/numbered_array.h"
 
 class CursesPainter {
  public:
@@ -37,10 +40,10 @@ class CursesPainter {
   };
   struct Look {
     bool known = false;
-    int attributes = 0;
+    attr_t attributes = A_NORMAL;
     short pair = 0;
   };
-  using RowFlags = std::array<bool, Screen::rows + 1>;  // indexed by grid row, 1..25
+  using RowFlags = NumberedArray<bool, Screen::rows + 1>;  // indexed by grid row, 1..25
 
   bool canPaintOnTop(const Screen& screen, const GridLayout& layout) const;
   void followScroll(const Screen& screen, const GridLayout& layout, RowFlags& stale);
