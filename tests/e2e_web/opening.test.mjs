@@ -150,9 +150,10 @@ test("a bad answer is asked again; y brings the arrival and the Living Room in g
   });
 });
 
-test("refusing the job leaves the last screen standing with a way to play again", async () => {
+test("a key starts the game; refusing the job leaves the last screen standing with a way to play again", async () => {
   await withGame(async (game) => {
-    await game.start();
+    await game.page.keyboard.press("Space");
+    await game.waitForText("And now...", 15000);
     await game.hurryToTheQuestion();
     await game.typeLine("n");
     await game.waitForText("A wise decision.");
