@@ -131,10 +131,36 @@ export class GamePage {
       await this.page.keyboard.press("x");
       await new Promise((resolve) => setTimeout(resolve, 100));
     }
+    await this.waitForTheQuestion();
+  }
+
+  // The question stands with a bare prompt below the advert: keys typed
+  // before this are dropped, so nothing is answered earlier.
+  async waitForTheQuestion() {
     await this.waitFor((rows) => {
       const at = rows.findLastIndex((row) => trimmed(row) === advert);
       return at >= 0 && at + 1 < rows.length && trimmed(rows[at + 1]) === ">";
     }, 30000, "the question");
+  }
+
+  // Starts the game with no keys, so that the titles take their full time,
+  // and returns the seconds from the advert's first character to its last,
+  // as the page itself notes them (to the millisecond).
+  async timeTheAdvert() {
+    await this.page.evaluate((text) => {
+      window.advertTimes = {};
+      new MutationObserver(() => {
+        const rows = [...document.querySelectorAll("#grid .row")].map((row) => row.textContent.replace(/ +$/, ""));
+        const now = performance.now();
+        if (window.advertTimes.first === undefined && rows.some((row) => row.length > 0 && text.startsWith(row)))
+          window.advertTimes.first = now;
+        if (window.advertTimes.whole === undefined && rows.includes(text)) window.advertTimes.whole = now;
+      }).observe(document.getElementById("grid"), { subtree: true, childList: true, characterData: true });
+    }, advert);
+    await this.start();
+    await this.waitForText(advert, 60000);
+    const times = await this.page.evaluate(() => window.advertTimes);
+    return (times.whole - times.first) / 1000;
   }
 
   // Takes the job and waits for the first prompt below the Living Room.

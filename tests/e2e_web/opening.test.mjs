@@ -104,21 +104,7 @@ test("the banner stands on rows 10 to 12 in box-drawing lines that join, on blac
 
 test("the advert types itself from its first character to its question in about 5.6 seconds", async () => {
   await withGame(async (game) => {
-    // The page notes the moments itself, to the millisecond.
-    await game.page.evaluate((text) => {
-      window.advertTimes = {};
-      new MutationObserver(() => {
-        const rows = [...document.querySelectorAll("#grid .row")].map((row) => row.textContent.replace(/ +$/, ""));
-        const now = performance.now();
-        if (window.advertTimes.first === undefined && rows.some((row) => row.length > 0 && text.startsWith(row)))
-          window.advertTimes.first = now;
-        if (window.advertTimes.whole === undefined && rows.includes(text)) window.advertTimes.whole = now;
-      }).observe(document.getElementById("grid"), { subtree: true, childList: true, characterData: true });
-    }, advert);
-    await game.start();  // no keys: the titles take their full time
-    await game.waitForText(advert, 60000);
-    const times = await game.page.evaluate(() => window.advertTimes);
-    const seconds = (times.whole - times.first) / 1000;
+    const seconds = await game.timeTheAdvert();
     console.log(`the advert typed itself in ${seconds.toFixed(3)} s`);
     assert.ok(Math.abs(seconds - 5.6) <= 0.15 * 5.6, `${seconds} s`);
   });

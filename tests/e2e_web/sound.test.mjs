@@ -94,3 +94,22 @@ test("the mute toggle silences the speaker and brings it back", async () => {
     await game.close();
   }
 });
+
+test("without Web Audio the game plays silent at the same pace", async () => {
+  const game = await GamePage.open({
+    initScript: () => {
+      delete window.AudioContext;
+      delete window.webkitAudioContext;
+    },
+  });
+  try {
+    const seconds = await game.timeTheAdvert();
+    assert.ok(Math.abs(seconds - 5.6) <= 0.15 * 5.6, `${seconds} s`);
+    await game.waitForTheQuestion();
+    await game.typeLine("maybe");  // the bell, silent too
+    await game.waitForText("Well...DOST THOU WANT THE JOB???");
+    assert.deepEqual(game.consoleProblems, []);
+  } finally {
+    await game.close();
+  }
+});
