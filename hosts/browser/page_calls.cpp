@@ -1,0 +1,65 @@
+#include "hosts/browser/page_calls.h"
+
+#include <emscripten.h>
+
+// The scripts' side, named js_ after what they do. (At file scope: EM_JS
+// declares C functions that the module imports.)
+// clang-format off
+EM_JS(int, js_takeKey, (), { return Moonrattle.takeKey(); });
+
+EM_ASYNC_JS(void, js_waitForKey, (double milliseconds), { await Moonrattle.waitForKey(milliseconds); });
+
+EM_ASYNC_JS(void, js_linger, (double milliseconds), {
+  await new Promise(resolve => setTimeout(resolve, milliseconds));
+});
+
+EM_JS(void, js_setRow, (int row, const char* markup), { Moonrattle.screen.setRow(row, UTF8ToString(markup)); });
+
+EM_JS(void, js_setLook,
+      (int columns, const char* background, int cursorShown, const char* cursorColour, int cursorRow,
+       int cursorColumn, int insert), {
+  Moonrattle.screen.setLook({
+    columns: columns,
+    background: UTF8ToString(background),
+    cursorShown: cursorShown !== 0,
+    cursorColour: UTF8ToString(cursorColour),
+    cursorRow: cursorRow,
+    cursorColumn: cursorColumn,
+    insert: insert !== 0,
+  });
+});
+
+EM_JS(void, js_bell, (), { Moonrattle.speaker.bell(); });
+
+EM_JS(void, js_startTone, (int hertz, double seconds), { Moonrattle.speaker.start(hertz, seconds); });
+
+EM_JS(void, js_stopTone, (), { Moonrattle.speaker.stop(); });
+
+EM_JS(double, js_secondsSinceMidnight, (), {
+  const now = new Date();
+  return now.getHours() * 3600 + now.getMinutes() * 60 + now.getSeconds() + now.getMilliseconds() / 1000;
+});
+
+EM_ASYNC_JS(void, js_waitForStart, (), { await Moonrattle.waitForStart(); });
+
+EM_ASYNC_JS(void, js_waitForPlayAgain, (), { await Moonrattle.waitForPlayAgain(); });
+// clang-format on
+
+namespace page {
+
+int takeKey() { return js_takeKey(); }
+void waitForKey(double milliseconds) { js_waitForKey(milliseconds); }
+void linger(double milliseconds) { js_linger(milliseconds); }
+void setRow(int row, const char* markup) { js_setRow(row, markup); }
+void setLook(int columns, const char* background, bool cursorShown, const char* cursorColour, int cursorRow,
+             int cursorColumn, bool insert) {
+  js_setLook(columns, background, cursorShown ? 1 : 0, cursorColour, cursorRow, cursorColumn, insert ? 1 : 0);
+}
+void bell() { js_bell(); }
+void startTone(int hertz, double seconds) { js_startTone(hertz, seconds); }
+void stopTone() { js_stopTone(); }
+double secondsSinceMidnight() { return js_secondsSinceMidnight(); }
+void waitForStart() { js_waitForStart(); }
+void waitForPlayAgain() { js_waitForPlayAgain(); }
+
+}  // namespace page

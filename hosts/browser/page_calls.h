@@ -1,0 +1,27 @@
+#pragma once
+// The calls from the game into the page's scripts (site/*.js, under the
+// global Moonrattle object). The waits suspend the game under Asyncify until
+// a promise settles: a key, a timer, a click; nothing polls.
+
+namespace page {
+
+// The oldest key the page holds, as kind << 8 | byte, or -1 when none waits.
+int takeKey();
+// Returns at the next key press, or after `milliseconds` (never when negative).
+void waitForKey(double milliseconds);
+// Returns after `milliseconds`, whatever the keys do.
+void linger(double milliseconds);
+void setRow(int row, const char* markup);
+void setLook(int columns, const char* background, bool cursorShown, const char* cursorColour, int cursorRow,
+             int cursorColumn, bool insert);
+void bell();
+void startTone(int hertz, double seconds);
+void stopTone();
+double secondsSinceMidnight();
+// Returns when the player starts the game on the start screen.
+void waitForStart();
+// The game has ended: its last screen stays, and this returns when the
+// player asks to play again.
+void waitForPlayAgain();
+
+}  // namespace page

@@ -1,0 +1,41 @@
+#include "hosts/browser/row_markup.h"
+
+#include "hosts/browser/pc_palette.h"
+#include "hosts/cp437/cp437.h"
+
+namespace {
+
+void appendEscaped(std::string& markup, std::uint8_t byte) {
+  switch (byte) {
+    case '&': markup += "&amp;"; return;
+    case '<': markup += "&lt;"; return;
+    case '>': markup += "&gt;"; return;
+    default: markup += utf8Of(unicodeOf(byte)); return;
+  }
+}
+
+void openRun(std::string& markup, int colour) {
+  markup += "<span style=\"color:";
+  markup += cssColourOf(colour);
+  markup += "\">";
+}
+
+}  // namespace
+
+std::string rowMarkup(const Screen& screen, int row) {
+  std::string markup;
+  int runColour = -1;  // no run open yet
+  for (int column = 1; column <= screen.width; ++column) {
+    const Cell& cell = screen.at(row, column);
+    const int colour = cell.colour & 15;
+    const bool blank = cell.byte == ' ' || cell.byte == 0;
+    if (runColour != colour && !(blank && runColour != -1)) {
+      if (runColour != -1) markup += "</span>";
+      openRun(markup, colour);
+      runColour = colour;
+    }
+    appendEscaped(markup, cell.byte);
+  }
+  if (runColour != -1) markup += "</span>";
+  return markup;
+}

@@ -1,0 +1,51 @@
+# The site: the page, its scripts and style, the font cut down to code page
+# 437, and the game (moonrattle.js and moonrattle.wasm, which app/ places
+# here). Everything lands in ${MOONRATTLE_SITE_DIR}, ready to copy to any
+# static web host.
+set(MOONRATTLE_SITE_DIR ${CMAKE_BINARY_DIR}/site CACHE INTERNAL "Where the web build puts the site")
+
+set(site_sources index.html moonrattle.css page.js screen.js speaker.js)
+set(site_outputs)
+foreach(file IN LISTS site_sources)
+  add_custom_command(
+    OUTPUT ${MOONRATTLE_SITE_DIR}/${file}
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/site/${file} ${MOONRATTLE_SITE_DIR}/${file}
+    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/site/${file}
+    VERBATIM)
+  list(APPEND site_outputs ${MOONRATTLE_SITE_DIR}/${file})
+endforeach()
+
+# DejaVu Sans Mono (Debian's fonts-dejavu-core) holds every glyph of the code
+# page, its box-drawing lines span the whole line height, and cut down to
+# those glyphs it weighs about 12 KB.
+set(MOONRATTLE_MONO_FONT /usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf
+    CACHE FILEPATH "The monospace font the page's glyphs are cut from")
+set(MOONRATTLE_FONT_LICENCE /usr/share/doc/fonts-dejavu-core/copyright
+    CACHE FILEPATH "The font's licence, shipped beside it")
+find_program(MOONRATTLE_FONT_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
+if(NOT MOONRATTLE_FONT_PYTHON)
+  find_program(MOONRATTLE_FONT_PYTHON python3 REQUIRED)
+endif()
+execute_process(COMMAND ${MOONRATTLE_FONT_PYTHON} -c "import fontTools.subset, brotli"
+                RESULT_VARIABLE font_tools_missing OUTPUT_QUIET ERROR_QUIET)
+if(font_tools_missing OR NOT EXISTS ${MOONRATTLE_MONO_FONT})
+  message(FATAL_ERROR "The web build needs fonts-dejavu-core, python3-fonttools and python3-brotli: "
+                      "tools/install-deps --web installs them")
+endif()
+add_custom_command(
+  OUTPUT ${MOONRATTLE_SITE_DIR}/fonts/moonrattle-mono.woff2
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${MOONRATTLE_SITE_DIR}/fonts
+  COMMAND ${MOONRATTLE_FONT_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/subset_font.py
+          ${PROJECT_SOURCE_DIR}/hosts/cp437/cp437.cpp ${MOONRATTLE_MONO_FONT}
+          ${MOONRATTLE_SITE_DIR}/fonts/moonrattle-mono.woff2
+  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/subset_font.py ${PROJECT_SOURCE_DIR}/hosts/cp437/cp437.cpp
+          ${MOONRATTLE_MONO_FONT}
+  VERBATIM)
+add_custom_command(
+  OUTPUT ${MOONRATTLE_SITE_DIR}/fonts/LICENSE.txt
+  COMMAND ${CMAKE_COMMAND} -E copy ${MOONRATTLE_FONT_LICENCE} ${MOONRATTLE_SITE_DIR}/fonts/LICENSE.txt
+  DEPENDS ${MOONRATTLE_FONT_LICENCE}
+  VERBATIM)
+list(APPEND site_outputs ${MOONRATTLE_SITE_DIR}/fonts/moonrattle-mono.woff2 ${MOONRATTLE_SITE_DIR}/fonts/LICENSE.txt)
+
+add_custom_target(browser_site ALL DEPENDS ${site_outputs})

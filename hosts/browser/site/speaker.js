@@ -1,0 +1,85 @@
+// The PC's speaker through Web Audio: each tone a square wave started and
+// stopped on the audio clock. Tones the game plays back to back are chained
+// end to start on that clock, so that the timers' small delays neither gap
+// nor overlap them. Without Web Audio, or while the browser keeps it
+// suspended, the game plays silent at the same pace.
+"use strict";
+
+const MoonrattleSpeaker = (() => {
+  const volume = 0.06;          // square waves are loud: a moderate level
+  const chainSlack = 0.02;      // seconds either side of the last tone's end
+  const bellHertz = 896;
+  const bellSeconds = 0.12;
+  let context = null;
+  let master = null;
+  let sounding = null;          // the oscillator of the tone in progress
+  let lastEnd = -Infinity;      // audio time at which the last tone ends
+  let muted = false;
+
+  function playable() {
+    return context !== null && context.state === "running";
+  }
+
+  function oscillator(hertz, from, to) {
+    const node = context.createOscillator();
+    node.type = "square";
+    node.frequency.value = hertz;
+    node.connect(master);
+    node.start(from);
+    node.stop(to);
+    return node;
+  }
+
+  return {
+    // Called on the start screen's gesture: browsers allow sound only after one.
+    unlock() {
+      try {
+        const AudioContextClass = window.AudioContext || window.webkitAudioContext;
+        if (!AudioContextClass) return;
+        context = new AudioContextClass();
+        master = context.createGain();
+        master.gain.value = muted ? 0 : volume;
+        master.connect(context.destination);
+        if (context.state !== "running") context.resume().catch(() => {});
+      } catch (error) {
+        context = null;  // no sound; the game keeps its pace
+      }
+    },
+
+    start(hertz, seconds) {
+      if (!playable()) return;
+      const now = context.currentTime;
+      // The audio clock runs in blocks of a few milliseconds and the game's
+      // timers fire a little late: a tone asked for about when the last one
+      // ends is the next of a run, and starts exactly there.
+      const follows = Math.abs(now - lastEnd) < chainSlack;
+      if (!follows) this.stop();  // replaces a tone still sounding
+      const from = follows ? lastEnd : now;
+      lastEnd = from + seconds;
+      sounding = oscillator(hertz, from, lastEnd);
+    },
+
+    stop() {
+      if (sounding === null) return;
+      const now = context.currentTime;
+      if (now < lastEnd) {
+        sounding.stop(now);
+        lastEnd = now;
+      }
+      sounding = null;
+    },
+
+    // The game rings the bell once the last tone has ended by its clock; on
+    // the audio clock that tone may still have a few milliseconds to go.
+    bell() {
+      if (!playable()) return;
+      const from = Math.max(context.currentTime, lastEnd);
+      oscillator(bellHertz, from, from + bellSeconds);
+    },
+
+    setMuted(quiet) {
+      muted = quiet;
+      if (master !== null) master.gain.value = muted ? 0 : volume;
+    },
+  };
+})();

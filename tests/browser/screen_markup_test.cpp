@@ -1,0 +1,112 @@
+// The page's picture of a screen: the palette, each row's colour runs, and
+// the look around the rows.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "console/screen.h"
+#include "hosts/browser/page_look.h"
+#include "hosts/browser/pc_palette.h"
+#include "hosts/browser/row_markup.h"
+
+namespace {
+
+void write(Screen& screen, int row, int column, std::string_view text, std::uint8_t colour) {
+  for (char byte : text) screen.at(row, column++) = Cell{static_cast<std::uint8_t>(byte), colour};
+}
+
+std::string span(std::string_view colour, std::string_view text) {
+  return "<span style=\"color:" + std::string(colour) + "\">" + std::string(text) + "</span>";
+}
+
+std::string blanks(int count) { return std::string(static_cast<std::size_t>(count), ' '); }
+
+Screen fourColourScreen() {
+  Screen screen;
+  screen.mode = DisplayMode::fourColour;
+  screen.width = 40;
+  return screen;
+}
+
+TEST(PcPalette, TheColourAdaptersSixteenColours) {
+  const char* expected[16] = {"#000000", "#0000AA", "#00AA00", "#00AAAA", "#AA0000", "#AA00AA",
+                              "#AA5500", "#AAAAAA", "#555555", "#5555FF", "#55FF55", "#55FFFF",
+                              "#FF5555", "#FF55FF", "#FFFF55", "#FFFFFF"};
+  for (int colour = 0; colour < 16; ++colour) EXPECT_EQ(cssColourOf(colour), expected[colour]) << colour;
+}
+
+TEST(RowMarkup, ABlankRowIsOneRunOfItsWidth) {
+  EXPECT_EQ(rowMarkup(Screen{}, 1), span("#AAAAAA", blanks(80)));
+  EXPECT_EQ(rowMarkup(fourColourScreen(), 25), span("#AAAAAA", blanks(40)));
+}
+
+TEST(RowMarkup, EachColourChangeOpensARunAndSpacesJoinTheRunBeforeThem) {
+  Screen screen;
+  write(screen, 24, 1, "Living Room.", 7);
+  write(screen, 25, 1, ">get key", 10);
+  screen.at(25, 5).colour = 7;  // the space between the words, in another colour
+  EXPECT_EQ(rowMarkup(screen, 24), span("#AAAAAA", "Living Room." + blanks(68)));
+  EXPECT_EQ(rowMarkup(screen, 25), span("#55FF55", "&gt;get key" + blanks(72)));
+
+  write(screen, 3, 1, " A", 10);
+  write(screen, 3, 3, "B", 6);
+  EXPECT_EQ(rowMarkup(screen, 3), span("#55FF55", " A") + span("#AA5500", "B" + blanks(77)));
+}
+
+TEST(RowMarkup, BytesBecomeTheirGlyphsEscapedForHtml) {
+  Screen screen;
+  write(screen, 1, 1, "<a & b>", 7);
+  write(screen, 2, 1, "\xDA\xC4\xBF\x82", 15);  // a box's corner, its line, the other corner, e acute
+  screen.at(3, 1) = Cell{0, 7};                 // byte 0 shows nothing
+  screen.at(3, 2) = Cell{'x', 7};
+  EXPECT_EQ(rowMarkup(screen, 1), span("#AAAAAA", "&lt;a &amp; b&gt;" + blanks(73)));
+  EXPECT_EQ(rowMarkup(screen, 2), span("#FFFFFF", "\u250C\u2500\u2510\u00E9" + blanks(76)));
+  EXPECT_EQ(rowMarkup(screen, 3), span("#AAAAAA", " x" + blanks(78)));
+}
+
+TEST(PageLook, TheFortyColumnModesBackgroundFillsTheScreenAndItsBorder) {
+  Screen screen = fourColourScreen();
+  screen.background = 5;
+  const PageLook look = pageLookOf(screen);
+  EXPECT_EQ(look.columns, 40);
+  EXPECT_EQ(look.background, "#AA00AA");
+
+  Screen text;
+  text.background = 5;  // only the 40-column mode shows a background
+  EXPECT_EQ(pageLookOf(text).columns, 80);
+  EXPECT_EQ(pageLookOf(text).background, "#000000");
+}
+
+TEST(PageLook, TheCursorShowsWhileALineIsReadInTheColourOfItsCell) {
+  Screen screen;
+  EXPECT_FALSE(pageLookOf(screen).cursorShown);
+
+  screen.cursorVisible = true;
+  screen.cursorRow = 24;
+  screen.cursorColumn = 3;
+  screen.at(24, 3).colour = 10;
+  PageLook look = pageLookOf(screen);
+  EXPECT_TRUE(look.cursorShown);
+  EXPECT_EQ(look.cursorRow, 24);
+  EXPECT_EQ(look.cursorColumn, 3);
+  EXPECT_EQ(look.cursorColour, "#55FF55");
+  EXPECT_FALSE(look.insert);
+
+  screen.insertState = true;
+  EXPECT_TRUE(pageLookOf(screen).insert);
+}
+
+TEST(PageLook, ACursorPastTheEdgeStandsOnTheLastColumn) {
+  Screen screen;
+  screen.cursorVisible = true;
+  screen.cursorColumn = 81;
+  screen.at(1, 80).colour = 12;
+  EXPECT_EQ(pageLookOf(screen).cursorColumn, 80);
+  EXPECT_EQ(pageLookOf(screen).cursorColour, "#FF5555");
+
+  Screen narrow = fourColourScreen();
+  narrow.cursorColumn = 41;
+  EXPECT_EQ(pageLookOf(narrow).cursorColumn, 40);
+}
+
+}  // namespace

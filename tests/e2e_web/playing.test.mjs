@@ -1,0 +1,139 @@
+// Playing in the page: a walk, taking and the inventory, a line edited with
+// the editing keys, Q and Ctrl+C, each ending with the last screen standing.
+import assert from "node:assert/strict";
+import { test } from "node:test";
+
+import { GamePage, trimmed } from "./game_page.mjs";
+
+async function withTheJobTaken(body) {
+  const game = await GamePage.open();
+  try {
+    await game.start();
+    await game.takeTheJob();
+    await body(game);
+    assert.deepEqual(game.consoleProblems, [], "the page's console stays clean");
+  } finally {
+    await game.close();
+  }
+}
+
+// Types a line and returns the rows of its answer, up to the next prompt.
+async function answerTo(game, line) {
+  await game.typeLine(line);
+  return game.waitFor((rows) => {
+    const echo = rows.findLastIndex((row) => trimmed(row) === `>${line}`);
+    const prompt = rows.findLastIndex((row) => trimmed(row) === ">");
+    return echo >= 0 && prompt > echo ? rows.slice(echo + 1, prompt).map(trimmed) : null;
+  }, 10000, `the answer to ${line}`);
+}
+
+test("a key typed rewrites only its own row", async () => {
+  await withTheJobTaken(async (game) => {
+    await game.page.evaluate(() => {
+      window.changedRows = new Set();
+      new MutationObserver((mutations) => {
+        for (const mutation of mutations) {
+          const row = mutation.target.nodeType === Node.ELEMENT_NODE ? mutation.target.closest(".row")
+                                                                     : mutation.target.parentElement.closest(".row");
+          if (row) window.changedRows.add([...row.parentElement.children].indexOf(row) + 1);
+        }
+      }).observe(document.getElementById("grid"), { subtree: true, childList: true, characterData: true });
+    });
+    await game.page.keyboard.type("w");
+    const rows = await game.waitFor((rows) => rows.some((row) => trimmed(row) === ">w"), 5000, "the echo");
+    const prompt = rows.findIndex((row) => trimmed(row) === ">w") + 1;
+    assert.deepEqual(await game.page.evaluate(() => [...window.changedRows]), [prompt]);
+  });
+});
+
+test("characters of the code page from a layout's keys and from text input; others type nothing", async () => {
+  await withTheJobTaken(async (game) => {
+    // A key of a layout that has the letter, as the browser reports it.
+    const devtools = await game.page.context().newCDPSession(game.page);
+    await devtools.send("Input.dispatchKeyEvent", { type: "keyDown", key: "\u00E9", text: "\u00E9" });
+    await devtools.send("Input.dispatchKeyEvent", { type: "keyUp", key: "\u00E9" });
+    await game.page.keyboard.insertText("\u00FF\u20AC!");  // the euro sign is not in the code page
+    await game.waitFor((rows) => rows.some((row) => trimmed(row) === ">\u00E9\u00FF!"), 5000, "the echo");
+  });
+});
+
+test("a walk, GET and I", async () => {
+  await withTheJobTaken(async (game) => {
+    assert.ok((await answerTo(game, "get spray can")).includes("Ok, spray can: taken."));
+    assert.ok((await answerTo(game, "n")).some((row) => row.startsWith("East Hall. The long hall continues")));
+    const inventory = await answerTo(game, "i");
+    assert.deepEqual(inventory.filter((row) => row !== ""),
+                     ["You are currently carrying the following:", "A spray can"]);
+  });
+});
+
+test("a line edited with Home, Insert, Ctrl+Left and Delete", async () => {
+  await withTheJobTaken(async (game) => {
+    const keys = game.page.keyboard;
+    await keys.type("et sprayy can");
+    await keys.press("Home");
+    await keys.press("Insert");
+    const insertCursor = await game.page.evaluate(() => document.getElementById("cursor").style.height);
+    await keys.type("g");  // pushes the rest to the right: "get sprayy can"
+    await keys.press("End");
+    const underline = await game.page.evaluate(() => document.getElementById("cursor").style.height);
+    assert.ok(parseFloat(insertCursor) > parseFloat(underline), "the insert state's cursor is taller");
+    await keys.press("Control+ArrowLeft");  // to "can"
+    await keys.press("Control+ArrowLeft");  // to "sprayy"
+    for (let i = 0; i < 5; ++i) await keys.press("ArrowRight");
+    await keys.press("Delete");  // the second y
+    await game.waitFor((rows) => rows.some((row) => trimmed(row) === ">get spray can"), 5000, "the edited line");
+    await keys.press("Tab");  // spaces up to column 16 of the line
+    assert.equal(await game.page.evaluate(() => document.activeElement.id), "keys", "Tab keeps the focus");
+    for (let i = 0; i < 3; ++i) await keys.press("Backspace");
+    await keys.press("Enter");
+    await game.waitForText("Ok, spray can: taken.");
+  });
+});
+
+test("Q ends the game with its last screen and a way to play again", async () => {
+  await withTheJobTaken(async (game) => {
+    await game.typeLine("q");
+    await game.waitForText("Look out for Moonrattle II: Tumblewick! Available now!");
+    await game.page.waitForSelector("#again:not([hidden])", { timeout: 10000 });
+    assert.ok((await game.rows()).some((row) => trimmed(row) === ">q"));
+    assert.equal(await game.page.evaluate(() => document.getElementById("cursor").hidden), true);
+  });
+});
+
+test("Ctrl+C prints *Break* below the line being typed and ends the game", async () => {
+  await withTheJobTaken(async (game) => {
+    await game.page.keyboard.type("get");
+    await game.page.keyboard.press("Control+c");
+    const rows = await game.waitFor((rows) => {
+      const at = rows.findLastIndex((row) => trimmed(row) === "*Break*");
+      return at > 0 && trimmed(rows[at - 1]) === ">get" ? rows : null;
+    }, 10000, "*Break*");
+    assert.ok(rows);
+    await game.page.waitForSelector("#again:not([hidden])", { timeout: 10000 });
+  });
+});
+
+test("on a touch screen a tap starts the game, a tap on the screen takes the keyboard, and its text is typed",
+     async () => {
+  const game = await GamePage.open({ touch: true });
+  try {
+    await game.page.tap("#start");
+    await game.waitForText("And now...", 15000);
+    await game.page.evaluate(() => document.activeElement.blur());
+    await game.page.tap("#screen");
+    assert.equal(await game.page.evaluate(() => document.activeElement.id), "keys", "the keyboard's text field");
+    // A touch keyboard sends text as input events, not as named keys.
+    await game.page.keyboard.insertText("xyz");
+    await game.hurryToTheQuestion();
+    await game.page.keyboard.insertText("y");
+    await game.page.keyboard.press("Enter");
+    await game.waitForText("Living Room. Several nice chairs");
+    await game.waitFor((rows) => rows.some((row) => trimmed(row) === ">"), 15000, "the first prompt");
+    await game.page.keyboard.insertText("look");
+    await game.waitFor((rows) => rows.some((row) => trimmed(row) === ">look"), 5000, "the text typed");
+    assert.deepEqual(game.consoleProblems, []);
+  } finally {
+    await game.close();
+  }
+});

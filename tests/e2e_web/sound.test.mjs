@@ -1,0 +1,115 @@
+// The speaker through the page's audio graph: every oscillator the page
+// creates is noted with its wave, frequency and the audio-clock times it
+// was started and stopped at, and so is the level of the gain it plays
+// through. The advert's clicks are 69 pairs of 100 Hz for half a tick and
+// 12 kHz for a tick, back to back.
+import assert from "node:assert/strict";
+import { test } from "node:test";
+
+import { GamePage, advert } from "./game_page.mjs";
+
+const tick = 1 / 18.2;
+
+// Runs in the page before its scripts: wraps the audio graph's factories.
+function noteTheAudioGraph() {
+  window.notedTones = [];
+  window.notedGains = [];
+  const Context = window.AudioContext;
+  const createOscillator = Context.prototype.createOscillator;
+  Context.prototype.createOscillator = function () {
+    const node = createOscillator.call(this);
+    const note = {};
+    window.notedTones.push(note);
+    const start = node.start.bind(node);
+    const stop = node.stop.bind(node);
+    node.start = (when = 0) => {
+      Object.assign(note, { type: node.type, hertz: node.frequency.value, start: when, at: this.currentTime });
+      start(when);
+    };
+    node.stop = (when = 0) => {
+      note.stop = when;
+      stop(when);
+    };
+    return node;
+  };
+  const createGain = Context.prototype.createGain;
+  Context.prototype.createGain = function () {
+    const node = createGain.call(this);
+    window.notedGains.push(node);
+    return node;
+  };
+}
+
+test("the advert's clicks: 69 pairs of 100 Hz and 12 kHz, half a tick and a tick, back to back", async () => {
+  const game = await GamePage.open({ initScript: noteTheAudioGraph });
+  try {
+    await game.start();
+    await game.hurryToTheQuestion();
+    const { tones, state } = await game.page.evaluate(() => ({
+      tones: window.notedTones,
+      state: window.notedGains.length > 0 ? "noted" : "none",
+    }));
+    assert.equal(state, "noted", "the page plays through a gain of its own");
+    assert.equal(tones.length, 138);
+    tones.forEach((tone, index) => {
+      const first = index % 2 === 0;
+      assert.equal(tone.type, "square", `tone ${index}`);
+      assert.equal(tone.hertz, first ? 100 : 12000, `tone ${index}`);
+      assert.ok(Math.abs(tone.stop - tone.start - (first ? 0.5 : 1) * tick) < 0.001, `tone ${index} lasts its ticks`);
+      if (index > 0) assert.ok(Math.abs(tone.start - tones[index - 1].stop) < 0.001, `tone ${index} follows at once`);
+    });
+    const seconds = tones.at(-1).stop - tones[0].start;
+    assert.ok(Math.abs(seconds - 69 * 1.5 * tick) < 0.01, `${seconds} s of clicks`);
+    // The question waits only once the last click has sounded.
+    assert.ok((await game.text()).includes(advert));
+
+    // A bad answer rings the bell before the question comes again.
+    await game.typeLine("maybe");
+    await game.waitForText("Well...DOST THOU WANT THE JOB???");
+    const bell = await game.page.evaluate(() => window.notedTones.slice(138));
+    assert.equal(bell.length, 1);
+    assert.equal(bell[0].type, "square");
+    assert.ok(bell[0].start >= tones.at(-1).stop, "after the last click");
+    assert.ok(bell[0].stop - bell[0].start < 0.5, "a short beep");
+    assert.deepEqual(game.consoleProblems, []);
+  } finally {
+    await game.close();
+  }
+});
+
+test("the mute toggle silences the speaker and brings it back", async () => {
+  const game = await GamePage.open({ initScript: noteTheAudioGraph });
+  try {
+    await game.start();
+    const level = () => game.page.evaluate(() => window.notedGains[0].gain.value);
+    const loud = await level();
+    assert.ok(loud > 0 && loud < 0.5, `a moderate volume, not ${loud}`);
+    await game.page.click("#mute");
+    assert.equal(await level(), 0);
+    assert.equal(await game.page.textContent("#mute"), "Sound: off");
+    await game.page.click("#mute");
+    assert.equal(await level(), loud);
+    assert.deepEqual(game.consoleProblems, []);
+  } finally {
+    await game.close();
+  }
+});
+
+test("without Web Audio the game plays silent at the same pace", async () => {
+  const game = await GamePage.open({
+    initScript: () => {
+      delete window.AudioContext;
+      delete window.webkitAudioContext;
+    },
+  });
+  try {
+    const seconds = await game.timeTheAdvert();
+    assert.ok(Math.abs(seconds - 5.6) <= 0.15 * 5.6, `${seconds} s`);
+    await game.waitForTheQuestion();
+    await game.typeLine("maybe");  // the bell, silent too
+    await game.waitForText("Well...DOST THOU WANT THE JOB???");
+    assert.deepEqual(game.consoleProblems, []);
+  } finally {
+    await game.close();
+  }
+});
