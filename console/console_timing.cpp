@@ -12,12 +12,17 @@ Time ticksToTime(double ticks) { return Time{std::llround(ticks * 1e6 / ticksPer
 }  // namespace
 
 // A pause counts whole ticks. Keys already waiting do not end it; the first
-// key pressed after it began does, and stays in the buffer behind the others.
+// key pressed after it began does, and is not taken: it stays with the host
+// for the next take (so that after the last pause it is the shell's), or
+// joins the buffer behind the others where the host had to take it.
 void Console::pause(int seconds) {
   takeArrivedKeys();
   const Time end = host_.now() + ticksToTime(std::round(seconds * ticksPerSecond));
   while (host_.now() < end) {
-    if (waitForKey(end)) return;
+    host_.show(screen_);
+    const Host::KeyPress press = host_.waitKeyPress(end);
+    if (press.taken) receive(*press.taken);
+    if (press.pressed) return;
   }
 }
 

@@ -59,6 +59,7 @@ class KeyParser {
 
   // A sequence is begun and waits for more bytes (or for timeOut).
   bool pending() const { return state_ != State::ground; }
+  bool hasInput() const { return !ready_.empty(); }
   // The next input decoded, oldest first.
   std::optional<DecodedInput> take();
 

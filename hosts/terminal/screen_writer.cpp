@@ -120,7 +120,7 @@ ScreenWriter::Frame ScreenWriter::wanted(const Screen& screen, TerminalSize size
       for (int column = 0; column < width; ++column) {
         const char byte = lines[i][static_cast<std::size_t>(column)];
         frame.at(top + static_cast<int>(i), left + column) = {static_cast<char32_t>(byte),
-                                                              std::uint8_t{byte == ' ' ? 0 : 7}, 0};
+                                                              static_cast<std::uint8_t>(byte == ' ' ? 0 : 7), 0};
       }
     }
     return frame;

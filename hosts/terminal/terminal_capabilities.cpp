@@ -82,3 +82,19 @@ std::string expandWithText(const std::string& capability, const char* text) {
   if (capability.empty()) return {};
   return withoutPadding(tiparm(capability.c_str(), text));
 }
+
+KeyStrings currentTerminalKeyStrings() {
+  use_extended_names(TRUE);
+  static constexpr std::pair<const char*, KeyKind> named[] = {
+      {"kcub1", KeyKind::left},     {"kcuf1", KeyKind::right},     {"khome", KeyKind::home},
+      {"ka1", KeyKind::home},       {"kfnd", KeyKind::home},       {"kend", KeyKind::end},
+      {"kc1", KeyKind::end},        {"kslt", KeyKind::end},        {"kdch1", KeyKind::deleteKey},
+      {"kich1", KeyKind::insert},   {"kent", KeyKind::enter},      {"kbs", KeyKind::backspace},
+      {"kLFT5", KeyKind::ctrlLeft}, {"kRIT5", KeyKind::ctrlRight}, {"kEND5", KeyKind::ctrlEnd},
+  };
+  KeyStrings keys;
+  for (const auto& [name, kind] : named)
+    if (std::string bytes = stringOf(name); !bytes.empty()) keys.emplace_back(std::move(bytes), kind);
+  for (auto& common : commonKeyStrings()) keys.push_back(std::move(common));
+  return keys;
+}

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "hosts/terminal/key_parser.h"
+
 struct TerminalCapabilities {
   int colours = 0;                         // colors#: 0 (none), 8, 16, 256 ...
   bool backColourErase = false;            // bce: erasing and scrolling fill with the current background
@@ -38,6 +40,11 @@ struct TerminalCapabilities {
 
 // The capabilities of the terminal that setupterm last set up.
 TerminalCapabilities currentTerminalCapabilities();
+
+// The keys' strings of that terminal (its editing keys, arrows, Ctrl+Left,
+// Ctrl+Right, Ctrl+End by terminfo's extended names, the keypad's), then the
+// common forms.
+KeyStrings currentTerminalKeyStrings();
 
 // A capability with its parameters put in (terminfo's tiparm); the padding
 // marks are dropped, as no terminal emulator needs the delays.

@@ -212,7 +212,9 @@ void expectShown(const TerminalModel& terminal, const Screen& screen, TerminalSi
   }
   const bool cursorShown = layout.fits && screen.cursorVisible && screen.cursorRow <= layout.rows;
   // (An entry without civis cannot hide it.)
-  if (!kind.caps.hideCursor.empty()) EXPECT_EQ(terminal.cursorVisible(), cursorShown) << context;
+  if (!kind.caps.hideCursor.empty()) {
+    EXPECT_EQ(terminal.cursorVisible(), cursorShown) << context;
+  }
   if (cursorShown) {
     EXPECT_EQ(terminal.cursorRow(), layout.top + screen.cursorRow - 1) << context;
     const int column = std::clamp(screen.cursorColumn, 1, screen.width);
