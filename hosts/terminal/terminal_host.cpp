@@ -24,10 +24,11 @@ TerminalCapabilities usableCapabilities() {
   return capabilities;
 }
 
-// Raw mode as curses' raw() and nonl() made it, and output sent as it is, so
-// that a line feed only moves down.
+// Raw mode as curses' raw() made it, and output sent as it is, so that a
+// line feed only moves down. CR still arrives as LF (both are Enter to the
+// game): a line typed ahead and left unread is then a whole line to the shell.
 termios rawModes(termios modes) {
-  modes.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
+  modes.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | IXON);
   modes.c_oflag &= ~static_cast<tcflag_t>(OPOST);
   modes.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
   modes.c_cc[VMIN] = 1;
