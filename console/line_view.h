@@ -3,6 +3,8 @@
 // cursor stood when the input began and wraps like printed text; each redraw
 // puts the characters back in the cells they were first given (so a redraw
 // never wraps or scrolls twice) and blanks the cells a shorter line leaves.
+// The cursor at the line's end stands right after its last character, past
+// the edge when that one fills its row, never on a cell a longer line had.
 // Cells are followed up the screen when the line's own wrapping scrolls the
 // text window.
 
@@ -30,7 +32,7 @@ class LineView {
   CellPlace placeOf(std::size_t index) const;
 
   Host& host_;
+  CellPlace start_;                // where the line began (may be past the edge)
   std::vector<CellPlace> places_;  // the cell of each character drawn so far
-  CellPlace next_;                 // where the character after them goes (may be past the edge)
   std::size_t shown_ = 0;          // characters the last redraw showed
 };

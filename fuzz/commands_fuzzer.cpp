@@ -17,7 +17,7 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "fuzz/support/game_driver.h"
+#include "tests/support/game_driver.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "fuzz/support/line_checks.h"
 #include "hosts/cp437/cp437.h"
+#include "tests/support/line_checks.h"
 
 namespace {
 

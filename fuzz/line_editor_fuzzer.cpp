@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "fuzz/support/line_checks.h"
+#include "tests/support/line_checks.h"
 
 namespace {
 

@@ -16,10 +16,10 @@
 #include <string_view>
 #include <vector>
 
-#include "fuzz/support/line_checks.h"
 #include "hosts/cp437/cp437.h"
 #include "hosts/terminal/key_parser.h"
 #include "hosts/terminal/line_keys.h"
+#include "tests/support/line_checks.h"
 
 namespace {
 

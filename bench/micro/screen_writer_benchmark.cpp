@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "console/console.h"
-#include "fuzz/support/key_queue_host.h"
 #include "hosts/terminal/screen_writer.h"
 #include "hosts/terminal/terminfo.h"
 #include "interpreter/commands.h"
 #include "interpreter/turn_loop.h"
 #include "state/game_state.h"
 #include "state/resume_point.h"
+#include "tests/support/key_queue_host.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "console/console.h"
-#include "fuzz/support/key_queue_host.h"
 #include "interpreter/commands.h"
 #include "interpreter/turn_loop.h"
 #include "state/game_state.h"
 #include "state/resume_point.h"
+#include "tests/support/key_queue_host.h"
 #include "tests/support/scripted_host.h"
 
 namespace {

@@ -18,6 +18,3 @@ class Speaker {
 // The best speaker this machine has: the sound device if one can be opened
 // when the first tone sounds, silence otherwise.
 std::unique_ptr<Speaker> makeSpeaker();
-
-// A speaker that never sounds, for hosts that have no place for sound.
-std::unique_ptr<Speaker> makeSilentSpeaker();

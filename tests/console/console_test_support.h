@@ -1,8 +1,8 @@
 #pragma once
-// What the Console's tests share: a Console over a scripted host, clock ticks
-// as host time, and key scripts written as text ("ab{Left}{Ins}c").
+// What the Console's tests share: a Console over a scripted host and key
+// scripts written as text ("ab{Left}{Ins}c"); clock ticks as host time and a
+// row's text come with it.
 
-#include <cmath>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "console/console.h"
+#include "tests/support/clock_ticks.h"
+#include "tests/support/screen_rows.h"
 #include "tests/support/scripted_host.h"
-
-inline Time ticks(double count) { return Time{std::llround(count * 1e6 / 18.2)}; }
 
 struct ScriptedConsole {
   explicit ScriptedConsole(DisplayMode mode = DisplayMode::text) { console.setDisplayMode(mode); }
@@ -56,11 +56,4 @@ inline std::vector<Key> keys(std::string_view script) {
 
 inline void pressAll(ScriptedHost& host, std::string_view script) {
   for (Key key : keys(script)) host.press(key);
-}
-
-// A row's text without its trailing blanks.
-inline std::string rowOf(const Screen& screen, int row) {
-  std::string text = screen.rowText(row);
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
 }

@@ -105,6 +105,94 @@ TEST(LineOnScreen, ALineFillingTheRowMakesNoEmptyRowOnEnter) {
   EXPECT_EQ(machine.console.screen().cursorColumn, 1);
 }
 
+// The issue's own case, answered as the game answers: the reply must come on
+// the row right after the typed one.
+TEST(LineOnScreen, ALineShortenedToFillTheRowMakesNoEmptyRowOnEnter) {
+  ScriptedConsole machine;
+  readAfterPrompt(machine, std::string(80, 'x') + "{BS}{Enter}");
+  machine.console.printLine("answer");
+  const Screen& screen = machine.console.screen();
+  EXPECT_EQ(rowOf(screen, 1), ">" + std::string(79, 'x'));
+  EXPECT_EQ(rowOf(screen, 2), "answer");
+  EXPECT_EQ(screen.cursorRow, 3);
+}
+
+// While the player looks at it, the cursor of a shortened line that fills its
+// row stands past the edge, as after typing it straight.
+TEST(LineOnScreen, TheCursorOfAShortenedFullLineStandsPastTheEdge) {
+  ScriptedConsole machine;
+  EXPECT_THROW(readAfterPrompt(machine, std::string(80, 'x') + "{BS}"), ScriptExhausted);
+  EXPECT_EQ(machine.host.lastShown().cursorRow, 1);
+  EXPECT_EQ(machine.host.lastShown().cursorColumn, 81);
+}
+
+struct ShortenedCase {
+  const char* what;
+  DisplayMode mode;
+  int linesAbove;      // printed before the prompt, so the line may start at the window's foot
+  std::string before;  // printed on the prompt's row, ahead of the ">"
+  std::string script;  // grows the line, then shortens it to `typed`
+  std::string typed;
+};
+
+void PrintTo(const ShortenedCase& shown, std::ostream* out) { *out << shown.what; }
+
+Screen afterLineAndReply(const ShortenedCase& shown, const std::string& script) {
+  ScriptedConsole machine(shown.mode);
+  for (int line = 1; line <= shown.linesAbove; ++line)
+    machine.console.printLine("above " + std::to_string(line));
+  machine.console.printText(shown.before);
+  EXPECT_EQ(readAfterPrompt(machine, script + "{Enter}"), shown.typed);
+  machine.console.printLine("answer");
+  return machine.console.screen();
+}
+
+class ShortenedLine : public ::testing::TestWithParam<ShortenedCase> {};
+
+// A line that was once longer must leave the screen exactly as the same line
+// typed straight would: the rows it gave up blank, the line end made from the
+// row it now ends on, nothing scrolled twice. (At the window's foot the
+// scrolls the longer line made stay; the cases there grow it by two rows at
+// most, as many as the straight line's Enter and the reply scroll.)
+TEST_P(ShortenedLine, LeavesTheScreenAsTheLineTypedStraight) {
+  const ShortenedCase& shown = GetParam();
+  const Screen shortened = afterLineAndReply(shown, shown.script);
+  const Screen straight = afterLineAndReply(shown, shown.typed);
+  // Whole rows, trailing blanks included; a blank's colour shows nothing.
+  for (int row = 1; row <= Screen::rows; ++row)
+    EXPECT_EQ(shortened.rowText(row), straight.rowText(row)) << "row " << row;
+  EXPECT_EQ(shortened.cursorRow, straight.cursorRow);
+  EXPECT_EQ(shortened.cursorColumn, straight.cursorColumn);
+  EXPECT_EQ(shortened.scrolls, straight.scrolls);
+}
+
+std::string times(int count, char byte) { return std::string(static_cast<std::size_t>(count), byte); }
+
+INSTANTIATE_TEST_SUITE_P(
+    ToFillItsLastRow, ShortenedLine,
+    ::testing::Values(ShortenedCase{"backspace from 80 to 79", DisplayMode::text, 0, "",
+                                    times(80, 'x') + "{BS}", times(79, 'x')},
+                      ShortenedCase{"esc after 100, then 79", DisplayMode::text, 0, "",
+                                    times(100, 'x') + "{Esc}" + times(79, 'y'), times(79, 'y')},
+                      ShortenedCase{"three rows down to two full ones", DisplayMode::text, 0, "",
+                                    times(200, 'x') + "{Home}" + times(159, 'z') + "{CtrlEnd}",
+                                    times(159, 'z')},
+                      ShortenedCase{"three rows down to one", DisplayMode::text, 0, "",
+                                    times(200, 'x') + "{Esc}" + times(79, 'y'), times(79, 'y')},
+                      ShortenedCase{"at the window's foot, after the wrap scrolled", DisplayMode::text, 23,
+                                    "", times(80, 'x') + "{BS}", times(79, 'x')},
+                      ShortenedCase{"at the window's foot, three rows down to one", DisplayMode::text, 23, "",
+                                    times(200, 'x') + "{Esc}" + times(79, 'y'), times(79, 'y')},
+                      ShortenedCase{"40 columns", DisplayMode::fourColour, 0, "", times(41, 'x') + "{BS}{BS}",
+                                    times(39, 'x')},
+                      ShortenedCase{"40 columns, at the window's foot, three rows down to one",
+                                    DisplayMode::fourColour, 23, "",
+                                    times(80, 'x') + "{Esc}" + times(39, 'y'), times(39, 'y')},
+                      ShortenedCase{"a prompt that fills the row, the line emptied again", DisplayMode::text,
+                                    0, times(79, 'p'), "abc{Esc}", ""},
+                      ShortenedCase{"at the foot, a prompt that fills the row, the line emptied again",
+                                    DisplayMode::text, 23, times(79, 'p'), "abc{BS}{BS}{BS}", ""}));
+
 // Typed on the last row of the window, the line scrolls the window when it
 // wraps; later edits must still land on the line's own cells.
 TEST(LineOnScreen, FollowsTheWindowWhenItsWrappingScrolls) {
@@ -184,6 +272,13 @@ TEST(Break, AtTheStartOfARowMakesNoEmptyRow) {
   machine.console.printLine("Your move?");
   machine.host.press(Key::of(KeyKind::ctrlBreak));
   EXPECT_THROW(machine.console.readLine(), Terminated);
+  EXPECT_EQ(rowOf(machine.host.lastShown(), 2), "*Break*");
+}
+
+TEST(Break, AfterAShortenedLineThatFillsItsRowMakesNoEmptyRow) {
+  ScriptedConsole machine;
+  EXPECT_THROW(readAfterPrompt(machine, std::string(80, 'x') + "{BS}{Break}"), Terminated);
+  EXPECT_EQ(rowOf(machine.host.lastShown(), 1), ">" + std::string(79, 'x'));
   EXPECT_EQ(rowOf(machine.host.lastShown(), 2), "*Break*");
 }
 

@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "tmux_session.h"
+#include "tests/support/opening_steps.h"
+#include "tests/support/text_rows.h"
+#include "tests/support/tmux_session.h"
 
 namespace {
 
@@ -22,48 +24,13 @@ using Clock = std::chrono::steady_clock;
 
 const std::string advert = "WANTED: Someone to babysit four year old...$50....Want the job? (y/n)";
 
-std::string trimmed(std::string text) {
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
-
-std::optional<std::size_t> lastRowEqual(const Rows& rows, const std::string& text) {
-  for (std::size_t row = rows.size(); row-- > 0;)
-    if (trimmed(rows[row]) == text) return row;
-  return std::nullopt;
-}
-
-bool anyRowHolds(const Rows& rows, const std::string& text) {
-  for (const auto& row : rows)
-    if (row.find(text) != std::string::npos) return true;
-  return false;
-}
-
-// The question stands on the screen: the advert with a bare prompt below it.
-// Keys typed before this moment are dropped, so nothing is answered earlier.
-bool waitForTheQuestion(TmuxSession& session) {
-  return session.waitFor(
-      [](const Rows& rows) {
-        const auto row = lastRowEqual(rows, advert);
-        return row && *row + 1 < rows.size() && trimmed(rows[*row + 1]) == ">";
-      },
-      60s);
-}
-
-// Cuts the opening's pauses short with key presses until the advert types itself.
-void hurryThroughTheTitles(TmuxSession& session) {
-  const auto until = Clock::now() + 60s;
-  while (!session.waitForText("WANTED", 100ms) && Clock::now() < until) session.sendText("x");
-}
-
 double secondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
 TEST(EveningEndToEnd, RefusingTheJobEndsTheProgramTwoSecondsLater) {
   TmuxSession session(moonrattleBinary());
-  hurryThroughTheTitles(session);
-  ASSERT_TRUE(waitForTheQuestion(session)) << session.screenText();
+  ASSERT_NO_FATAL_FAILURE(reachTheQuestion(session));
   session.typeLine("no");
   ASSERT_TRUE(session.waitFor(
       [](const Rows& rows) {
@@ -85,8 +52,7 @@ TEST(EveningEndToEnd, RefusingTheJobEndsTheProgramTwoSecondsLater) {
 
 TEST(EveningEndToEnd, AnAnswerThatIsNeitherYesNorNoIsAskedAgain) {
   TmuxSession session(moonrattleBinary());
-  hurryThroughTheTitles(session);
-  ASSERT_TRUE(waitForTheQuestion(session)) << session.screenText();
+  ASSERT_NO_FATAL_FAILURE(reachTheQuestion(session));
   session.typeLine("maybe");
   ASSERT_TRUE(session.waitFor(
       [](const Rows& rows) {
@@ -295,10 +261,7 @@ class Babysitter {
 
 TEST(EveningEndToEnd, AWholeEveningEndsWithTheParentsReturn) {
   TmuxSession session(moonrattleBinary());
-  hurryThroughTheTitles(session);
-  ASSERT_TRUE(waitForTheQuestion(session)) << session.screenText();
-  session.typeLine("y");
-  ASSERT_TRUE(session.waitForText("Living Room. Several nice chairs", 10s)) << session.screenText();
+  ASSERT_NO_FATAL_FAILURE(takeTheJob(session));
   ASSERT_TRUE(session.waitFor([](const Rows& rows) { return lastRowEqual(rows, ">").has_value(); }, 10s));
 
   Babysitter sitter(session);

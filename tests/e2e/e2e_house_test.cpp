@@ -9,7 +9,9 @@
 #include <thread>
 #include <vector>
 
-#include "tmux_session.h"
+#include "tests/support/opening_steps.h"
+#include "tests/support/text_rows.h"
+#include "tests/support/tmux_session.h"
 
 namespace {
 
@@ -17,35 +19,6 @@ using Rows = std::vector<std::string>;
 
 const std::string livingRoom1 = "Living Room. Several nice chairs and a sofa lie about on an orange carpet.";
 const std::string livingRoom2 = "A door is to the west, while a path leads in to the north.";
-
-std::string trimmed(std::string text) {
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
-
-std::optional<int> lastRowEqual(const Rows& rows, const std::string& text) {
-  for (int row = static_cast<int>(rows.size()) - 1; row >= 0; --row) {
-    if (trimmed(rows[row]) == text) return row;
-  }
-  return std::nullopt;
-}
-
-bool holds(const std::string& row, const std::string& text) { return row.find(text) != std::string::npos; }
-
-// Through the opening: keys cut its pauses short until the advert types
-// itself (keys typed before the question are dropped, but only up to 99), then
-// wait for the question's prompt below the advert and take the job.
-void takeTheJob(TmuxSession& session) {
-  auto until = std::chrono::steady_clock::now() + 60s;
-  while (!session.waitForText("WANTED", 100ms) && std::chrono::steady_clock::now() < until)
-    session.sendText("x");
-  ASSERT_TRUE(session.waitFor([](const Rows& rows) {
-    auto advert = lastRowEqual(rows, "WANTED: Someone to babysit four year old...$50....Want the job? (y/n)");
-    return advert && *advert + 1 < static_cast<int>(rows.size()) && trimmed(rows[*advert + 1]) == ">";
-  })) << session.screenText();
-  session.typeLine("y");
-  ASSERT_TRUE(session.waitForText(livingRoom1)) << session.screenText();
-}
 
 // Types a command and waits for its answer: `text` in a row below the
 // command's echo, with the next prompt below that.
@@ -130,7 +103,7 @@ TEST(HouseEndToEnd, TheLivingRoomFollowsTheArrivalAndThePromptIsLightGreen) {
   ASSERT_TRUE(first && *first >= 4) << session.screenText();
   // Nothing between the arrival's three empty lines and the room.
   EXPECT_EQ(trimmed(rows[*first - 4]), "He runs into the hall, leaving you alone in the living room...");
-  for (int row = *first - 3; row < *first; ++row) EXPECT_EQ(trimmed(rows[row]), "") << row;
+  for (std::size_t row = *first - 3; row < *first; ++row) EXPECT_EQ(trimmed(rows[row]), "") << row;
   EXPECT_EQ(trimmed(rows[*first + 1]), livingRoom2);
   EXPECT_EQ(trimmed(rows[*first + 2]), "There is a spray can here.");
   if (*first == 20) {

@@ -14,7 +14,7 @@
 #include "hosts/sound/square_wave.h"
 #include "hosts/sound/tone_stream.h"
 #include "temporary_directory.h"
-#include "tmux_session.h"
+#include "tests/support/tmux_session.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono;

@@ -19,7 +19,9 @@
 #include <thread>
 #include <vector>
 
-#include "tmux_session.h"
+#include "tests/support/opening_steps.h"
+#include "tests/support/text_rows.h"
+#include "tests/support/tmux_session.h"
 
 namespace {
 
@@ -32,52 +34,6 @@ const std::string titleLine1 = "               And now...";
 const std::string titleLine2 = "The night you shan't forget shall be...";
 const std::string titleLine3 = "    The night his parents went out!";
 const std::string utf8Locale = "LANG=C.UTF-8 LC_ALL=C.UTF-8 ";
-
-std::string trimmed(std::string text) {
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
-
-bool holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-bool anyRowHolds(const Rows& rows, const std::string& part) {
-  for (const auto& row : rows)
-    if (holds(row, part)) return true;
-  return false;
-}
-
-std::optional<std::size_t> rowOf(const Rows& rows, const std::string& text) {
-  for (std::size_t row = 0; row < rows.size(); ++row)
-    if (trimmed(rows[row]) == text) return row;
-  return std::nullopt;
-}
-
-std::string stripped(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  return first == std::string::npos ? "" : trimmed(text.substr(first));
-}
-
-// The question's prompt stands right below the advert, wherever the grid sits.
-bool askingForTheJob(const Rows& rows) {
-  for (std::size_t row = 0; row + 1 < rows.size(); ++row)
-    if (stripped(rows[row]) == advert) return stripped(rows[row + 1]) == ">";
-  return false;
-}
-
-// Keys cut the opening's pauses short until the advert types itself; they
-// are dropped before the question, which is then waited for.
-void reachTheQuestion(TmuxSession& session) {
-  const auto until = std::chrono::steady_clock::now() + 60s;
-  while (!session.waitForText("WANTED", 100ms) && std::chrono::steady_clock::now() < until)
-    session.sendText("x");
-  ASSERT_TRUE(session.waitFor(askingForTheJob)) << session.screenText();
-}
-
-void takeTheJob(TmuxSession& session) {
-  reachTheQuestion(session);
-  session.typeLine("y");
-  ASSERT_TRUE(session.waitForText(livingRoom)) << session.screenText();
-}
 
 std::string game() { return moonrattleBinary(); }
 
@@ -114,14 +70,14 @@ TEST(TerminalLife, AResizeRedrawsTheLastScreenCentredAndKeepsTheLineBeingTyped) 
   // Centred: 10 columns to the left, 2 rows above (30 - 25) / 2.
   ASSERT_TRUE(session.waitFor(
       [](const Rows& rows) {
-        const auto row = rowOf(rows, std::string(10, ' ') + livingRoom);
-        return row && rows.size() == 30 && rowOf(rows, std::string(10, ' ') + ">i").has_value();
+        const auto row = firstRowEqual(rows, std::string(10, ' ') + livingRoom);
+        return row && rows.size() == 30 && firstRowEqual(rows, std::string(10, ' ') + ">i").has_value();
       },
       5s))
       << session.screenText();
   EXPECT_EQ(trimmed(session.capture()[1]), "");
   session.resize(80, 25);
-  ASSERT_TRUE(session.waitFor([](const Rows& rows) { return rowOf(rows, ">i").has_value(); }, 5s))
+  ASSERT_TRUE(session.waitFor([](const Rows& rows) { return firstRowEqual(rows, ">i").has_value(); }, 5s))
       << session.screenText();
   session.sendKeys({"Enter"});
   EXPECT_TRUE(session.waitForText("You are empty-handed.", 10s)) << session.screenText();
@@ -145,7 +101,7 @@ TEST(TerminalLife, AnEightyByTwentyFourTerminalPlaysTheWholeGameWithNoNotice) {
   const Rows banner = session.capture();
   EXPECT_TRUE(holds(banner[9], "\u250C") && holds(banner[11], "\u2518")) << session.screenText();
   reachTheQuestion(session);
-  EXPECT_EQ(rowOf(session.capture(), ">"), 23u);  // the bottom row
+  EXPECT_EQ(firstRowEqual(session.capture(), ">"), 23u);  // the bottom row
   session.typeLine("y");
   ASSERT_TRUE(session.waitForText(livingRoom)) << session.screenText();
   EXPECT_FALSE(anyRowHolds(session.capture(), "needs a terminal"));
@@ -309,7 +265,7 @@ TEST(TerminalLife, TheLightGreenPromptOnSixteenAndOnEightColours) {
     options.term = c.term;
     TmuxSession session(game(), options);
     takeTheJob(session);
-    ASSERT_TRUE(session.waitFor([](const Rows& rows) { return rowOf(rows, ">").has_value(); }, 5s));
+    ASSERT_TRUE(session.waitFor([](const Rows& rows) { return firstRowEqual(rows, ">").has_value(); }, 5s));
     bool found = false;
     for (const auto& row : session.captureEscapes()) found = found || holds(row, c.greenPrompt);
     EXPECT_TRUE(found) << c.term;
@@ -325,10 +281,10 @@ TEST(TerminalLife, TheLastScreenStaysWithTheShellsOutputBelowIt) {
   session.typeLine("n");
   ASSERT_EQ(session.waitForExit(10s), 0);
   const Rows rows = session.capture();
-  const auto decision = rowOf(rows, "A wise decision.");
+  const auto decision = firstRowEqual(rows, "A wise decision.");
   ASSERT_TRUE(decision.has_value()) << session.screenText();
-  EXPECT_EQ(rowOf(rows, advert), *decision - 2) << session.screenText();
-  EXPECT_EQ(rowOf(rows, "game-over-0"), *decision + 1) << session.screenText();
+  EXPECT_EQ(firstRowEqual(rows, advert), *decision - 2) << session.screenText();
+  EXPECT_EQ(firstRowEqual(rows, "game-over-0"), *decision + 1) << session.screenText();
   expectTerminalRestored(session);
 }
 
@@ -374,7 +330,7 @@ TEST(TerminalLife, ManyScrollingTurnsLeaveTheScreenAsAFullRedrawDrawsIt) {
     ASSERT_TRUE(session.waitFor(
         [&](const Rows& rows) {
           return rows.size() == static_cast<std::size_t>(height + 2) &&
-                 rowOf(rows, shiftedPrompt).has_value();
+                 firstRowEqual(rows, shiftedPrompt).has_value();
         },
         5s))
         << session.screenText();
@@ -473,7 +429,7 @@ TEST(PlainStream, ATerminalThatTerminfoCannotDriveGetsLinesToo) {
     options.term = term;
     TmuxSession session(game(), options);
     ASSERT_TRUE(session.waitForText(titleLine2)) << term << session.screenText();
-    ASSERT_TRUE(session.waitFor([](const Rows& rows) { return rowOf(rows, ">").has_value(); }))
+    ASSERT_TRUE(session.waitFor([](const Rows& rows) { return firstRowEqual(rows, ">").has_value(); }))
         << term << session.screenText();
     session.typeLine("y");
     ASSERT_TRUE(session.waitForText(livingRoom)) << term << session.screenText();

@@ -17,7 +17,7 @@
 #include <string>
 #include <string_view>
 
-#include "tmux_session.h"
+#include "tests/support/tmux_session.h"
 
 namespace {
 
@@ -52,13 +52,15 @@ class PtySession {
     [[maybe_unused]] auto sent = write(master_, bytes.data(), bytes.size());
   }
 
-  // Reads output until it holds `text` after the output seen so far, or
-  // `timeout` passes.
+  // Reads output until its text holds `text` after the text seen so far, or
+  // `timeout` passes. The text is the output without its escape sequences,
+  // control codes and blanks, so that it reads the same however a host
+  // draws (a character a frame, cursor moves for blanks) and `text` is
+  // given without blanks.
   bool waitFor(std::string_view text, std::chrono::milliseconds timeout = 20s) {
     const auto until = Clock::now() + timeout;
-    const std::size_t from = seen_;
     while (true) {
-      const std::size_t found = output_.find(text, from);
+      const std::size_t found = text_.find(text, seen_);
       if (found != std::string::npos) {
         seen_ = found + text.size();
         return true;
@@ -67,7 +69,7 @@ class PtySession {
       if (left <= 0 || !readSome(static_cast<int>(left))) return false;
     }
   }
-  const std::string& output() const { return output_; }
+  const std::string& output() const { return text_; }
 
  private:
   bool readSome(int milliseconds) {
@@ -76,13 +78,31 @@ class PtySession {
     char buffer[4096];
     const ssize_t got = read(master_, buffer, sizeof buffer);
     if (got <= 0) return false;
-    output_.append(buffer, static_cast<std::size_t>(got));
+    for (ssize_t i = 0; i < got; ++i) takeByte(buffer[i]);
     return true;
+  }
+
+  void takeByte(char byte) {
+    if (!escape_.empty()) {
+      escape_ += byte;
+      const char kind = escape_[1];
+      const bool ended = kind == '['   ? escape_.size() > 2 && byte >= 0x40 && byte <= 0x7E
+                         : kind == ']' ? byte == '\a'
+                         : kind == '(' ? escape_.size() == 3
+                                       : true;
+      if (ended) escape_.clear();
+      return;
+    }
+    if (byte == '\x1b')
+      escape_ = "\x1b";
+    else if (static_cast<unsigned char>(byte) > ' ' && byte != 0x7F)
+      text_ += byte;
   }
 
   int master_ = -1;
   pid_t pid_ = -1;
-  std::string output_;
+  std::string escape_;  // an escape sequence being skipped
+  std::string text_;
   std::size_t seen_ = 0;
 };
 
@@ -94,13 +114,13 @@ void reachTheQuestion(PtySession& session) {
   ASSERT_TRUE(session.waitFor(">")) << session.output();
 }
 
-const std::string livingRoom = "Living Room. Several nice chairs";
+const std::string livingRoom = "LivingRoom.Severalnicechairs";
 
 TEST(TerminalWire, AnInvalidUtf8LineIsAnsweredAtItsEnter) {
   PtySession session(moonrattleBinary());
   reachTheQuestion(session);
   session.send("\xff\xfe\xc3\x28\xa0\xa1\x80\xbf\xed\xa0\x80\r");
-  EXPECT_TRUE(session.waitFor("DOST THOU WANT THE JOB", 5s)) << session.output();
+  EXPECT_TRUE(session.waitFor("DOSTTHOUWANTTHEJOB", 5s)) << session.output();
   session.send("y\r");
   EXPECT_TRUE(session.waitFor(livingRoom, 5s)) << session.output();
 }
@@ -113,7 +133,7 @@ TEST(TerminalWire, AnUnknownSequenceOfFortyBytesTypesNothing) {
   sequence.back() = 'm';
   session.send(sequence + "y\r");
   EXPECT_TRUE(session.waitFor(livingRoom, 5s)) << session.output();
-  EXPECT_EQ(session.output().find("DOST THOU"), std::string::npos) << session.output();
+  EXPECT_EQ(session.output().find("DOSTTHOU"), std::string::npos) << session.output();
 }
 
 // The shell reads a line right after the game: what was typed during the
@@ -126,8 +146,8 @@ TEST(TerminalWire, KeysTypedDuringTheLastPauseReachTheShell) {
     const char* pauseBegun;
   };
   const Case cases[] = {
-      {"after quitting", "y\r", "q\r", "Available now!"},
-      {"after refusing the job", "n\r", "", "A wise decision."},
+      {"after quitting", "y\r", "q\r", "Availablenow!"},
+      {"after refusing the job", "n\r", "", "Awisedecision."},
   };
   for (const Case& test : cases) {
     PtySession session(moonrattleBinary() + "; read line; echo \"[$line]\"");
@@ -140,7 +160,7 @@ TEST(TerminalWire, KeysTypedDuringTheLastPauseReachTheShell) {
     }
     ASSERT_TRUE(session.waitFor(test.pauseBegun, 5s)) << test.what << session.output();
     session.send("echo one\r");
-    EXPECT_TRUE(session.waitFor("[echo one]", 5s)) << test.what << ": " << session.output();
+    EXPECT_TRUE(session.waitFor("[echoone]", 5s)) << test.what << ": " << session.output();
   }
 }
 

@@ -3,22 +3,21 @@
 #include <memory>
 
 #include "console/terminated.h"
-#include "evening_fixture.h"
+#include "expected_lines.h"
 #include "interpreter/turn_loop.h"
 #include "story/endings.h"
+#include "tests/support/clock_ticks.h"
+#include "tests/support/game_fixture.h"
+#include "tests/support/screen_rows.h"
 
 namespace {
 
-using EndingTest = EveningTest;
-
-constexpr double tickMicroseconds = 1e6 / ticksPerSecond;
-
-Time ticks(double count) { return Time(static_cast<Time::rep>(count * tickMicroseconds + 0.5)); }
+using EndingTest = GameTest;
 
 // The line just above the cursor on the last screen shown.
 std::string lastLineShown(const ScriptedHost& host) {
   const Screen& screen = host.lastShown();
-  return screen.cursorRow > 1 ? trimmedRight(screen.rowText(screen.cursorRow - 1)) : "";
+  return screen.cursorRow > 1 ? rowOf(screen, screen.cursorRow - 1) : "";
 }
 
 // Runs `step`, which must end the program; gives the exit status.
@@ -80,28 +79,26 @@ TEST_F(EndingTest, TheFarewellStaysThreeSecondsUnlessAKeyIsPressed) {
 
 TEST_F(EndingTest, AKeyPressedDuringTheFarewellEndsThePauseAndIsDropped) {
   for (Key key : {Key::character('x'), Key::of(KeyKind::enter)}) {
-    ScriptedHost localHost;
-    Console localConsole(localHost, std::make_unique<ScriptedRandom>());
-    const Time pressed = localHost.now() + ticks(20);
-    localHost.keyAt(pressed, key);
+    ScriptedGame local;
+    const Time pressed = local.host.now() + ticks(20);
+    local.host.keyAt(pressed, key);
     try {
-      runEnding(localConsole);
+      runEnding(local.console);
       FAIL() << "runEnding returned";
     } catch (const Terminated&) {
       FAIL() << "the key that ended the pause answered the final prompt";
     } catch (const ScriptExhausted&) {}
-    EXPECT_EQ(localHost.now(), pressed) << "the prompt follows the key at once";
-    EXPECT_EQ(lastLineShown(localHost), expected::pressEnter);
+    EXPECT_EQ(local.host.now(), pressed) << "the prompt follows the key at once";
+    EXPECT_EQ(lastLineShown(local.host), expected::pressEnter);
   }
 }
 
 TEST_F(EndingTest, AnyLineEndsTheProgramWithStatusZero) {
   for (const char* line : {"", "x", "no thanks", "Q"}) {
-    ScriptedHost localHost;
-    Console localConsole(localHost, std::make_unique<ScriptedRandom>());
-    localHost.typeLine(line);
-    EXPECT_EQ(statusOfTheEnd([&] { runEnding(localConsole); }), 0) << line;
-    EXPECT_EQ(localHost.waitingPromptedKeys(), 0);
+    ScriptedGame local;
+    local.host.typeLine(line);
+    EXPECT_EQ(statusOfTheEnd([&] { runEnding(local.console); }), 0) << line;
+    EXPECT_EQ(local.host.waitingPromptedKeys(), 0);
   }
 }
 

@@ -4,13 +4,14 @@
 #include <memory>
 
 #include "escapades/escapades.h"
-#include "evening_fixture.h"
+#include "expected_lines.h"
 #include "interpreter/commands.h"
 #include "interpreter/turn_loop.h"
+#include "tests/support/game_fixture.h"
 
 namespace {
 
-using ScheduleTest = EveningTest;
+using ScheduleTest = GameTest;
 
 // A room in which no scene ever shows.
 constexpr RoomId quietRoom = foyer;

@@ -7,8 +7,7 @@
 #include <vector>
 
 #include "state/game_state.h"
-
-using Lines = std::vector<std::string>;
+#include "tests/support/text_rows.h"
 
 namespace expected {
 

@@ -9,16 +9,18 @@
 
 #include "console/console.h"
 #include "console/terminated.h"
-#include "evening_fixture.h"
-#include "recording_host.h"
+#include "expected_lines.h"
 #include "story/banner.h"
 #include "story/opening.h"
+#include "tests/support/clock_ticks.h"
+#include "tests/support/game_fixture.h"
+#include "tests/support/screen_rows.h"
 #include "tests/support/scripted_host.h"
 
 namespace {
 
 constexpr double tickMicroseconds = 1e6 / ticksPerSecond;
-const Time twoSeconds = Time(static_cast<Time::rep>(36 * tickMicroseconds + 0.5));  // 36 ticks
+const Time twoSeconds = ticks(36);
 constexpr int pausesBeforeTheAdvert = 7;
 
 const std::string titleLine1 = "               And now...";
@@ -27,13 +29,6 @@ const std::string titleLine3 = "    The night his parents went out!";
 const std::string advert = "WANTED: Someone to babysit four year old...$50....Want the job? (y/n)";
 const std::string askAgain = "Well...DOST THOU WANT THE JOB???";
 
-// rows[r] is row r, trailing blanks trimmed; rows[0] unused.
-std::vector<std::string> rowsOf(const Screen& screen) {
-  std::vector<std::string> rows(Screen::rows + 1);
-  for (int row = 1; row <= Screen::rows; ++row) rows[row] = trimmedRight(screen.rowText(row));
-  return rows;
-}
-
 // The whole screen expected: the given rows hold their text, every other row is blank.
 std::vector<std::string> screenWith(const std::vector<std::pair<int, std::string>>& texts) {
   std::vector<std::string> rows(Screen::rows + 1);
@@ -41,8 +36,10 @@ std::vector<std::string> screenWith(const std::vector<std::pair<int, std::string
   return rows;
 }
 
-class OpeningTest : public ::testing::Test {
+class OpeningTest : public GameTest {
  protected:
+  OpeningTest() { host.keepEveryScreen(); }
+
   enum class Outcome { tookTheJob, refused, waitingForAnAnswer };
 
   Outcome run() {
@@ -60,7 +57,7 @@ class OpeningTest : public ::testing::Test {
   // The screens shown in a display mode, each change once.
   std::vector<Screen> distinctScreens(DisplayMode mode) const {
     std::vector<Screen> screens;
-    for (const auto& shown : host.shown) {
+    for (const auto& shown : host.screensShown()) {
       if (shown.screen.mode != mode) continue;
       if (!screens.empty() && screens.back().cells == shown.screen.cells) continue;
       screens.push_back(shown.screen);
@@ -69,13 +66,10 @@ class OpeningTest : public ::testing::Test {
   }
 
   Time toneEnd() const {
-    const ToneRecord& last = scripted.tones().back();
+    const ToneRecord& last = host.tones().back();
     return last.start + last.duration;
   }
 
-  ScriptedHost scripted;
-  RecordingHost host{scripted};
-  Console console{host, std::make_unique<ScriptedRandom>()};
   int exitStatus = -1;
 };
 
@@ -107,7 +101,7 @@ TEST_F(OpeningTest, TheBannerStandsAloneOnRowsTenToTwelve) {
     if (row >= 10 && row <= 12)
       EXPECT_EQ(screen.rowText(row), std::string(titleBanner[row - 10]) + std::string(80 - bannerWidth, ' '));
     else
-      EXPECT_EQ(trimmedRight(screen.rowText(row)), "");
+      EXPECT_EQ(rowOf(screen, row), "");
   }
 }
 
@@ -189,7 +183,7 @@ TEST_F(OpeningTest, TheAdvertIsTypedOnTheBottomRowThenMovesUpForThePrompt) {
     EXPECT_GE(rows[24].size(), typed);
     typed = rows[24].size();
   }
-  const Screen& question = scripted.lastShown();
+  const Screen& question = host.lastShown();
   EXPECT_EQ(rowsOf(question), screenWith({{23, advert}, {24, ">"}}));
   EXPECT_EQ(question.cursorRow, 24);
   EXPECT_EQ(question.cursorColumn, 2);
@@ -199,7 +193,7 @@ TEST_F(OpeningTest, TheAdvertIsTypedOnTheBottomRowThenMovesUpForThePrompt) {
 
 TEST_F(OpeningTest, EachCharacterClicksTwiceAndTheAdvertTakesOneHundredAndThreeAndAHalfTicks) {
   ASSERT_EQ(run(), Outcome::waitingForAnAnswer);
-  const std::vector<ToneRecord>& tones = scripted.tones();
+  const std::vector<ToneRecord>& tones = host.tones();
   ASSERT_EQ(tones.size(), 2 * advert.size());
   for (std::size_t i = 0; i < tones.size(); ++i) {
     SCOPED_TRACE(i);
@@ -237,7 +231,7 @@ TEST_F(OpeningTest, AKeyPressedDuringAPauseEndsThatPauseOnly) {
       ADD_FAILURE() << "the key answered the question";
     }
     EXPECT_NEAR((unhurried - machine.now()).count(), (twoSeconds - intoThePause).count(), 10.0);
-    EXPECT_EQ(trimmedRight(machine.lastShown().rowText(24)), ">");
+    EXPECT_EQ(rowOf(machine.lastShown(), 24), ">");
   }
 }
 
@@ -272,8 +266,8 @@ TEST_F(OpeningTest, AnswersBeginningWithNRefuseItAndTheProgramEndsTwoSecondsLate
   for (const char* answer : {"n", "N", "No", "nope"}) {
     SCOPED_TRACE(answer);
     ScriptedHost machine;
-    RecordingHost recorder(machine);
-    Console answering(recorder, std::make_unique<ScriptedRandom>());
+    machine.keepEveryScreen();
+    Console answering(machine, std::make_unique<ScriptedRandom>());
     machine.typeLine(answer);
     int status = -1;
     try {
@@ -284,10 +278,10 @@ TEST_F(OpeningTest, AnswersBeginningWithNRefuseItAndTheProgramEndsTwoSecondsLate
     ASSERT_EQ(status, 0);
     const std::vector<std::string> rows = rowsOf(answering.screen());
     EXPECT_EQ(rows, screenWith({{21, advert}, {22, std::string(">") + answer}, {23, "A wise decision."}}));
-    const auto decided = std::find_if(recorder.shown.begin(), recorder.shown.end(), [](const auto& shown) {
-      return trimmedRight(shown.screen.rowText(23)) == "A wise decision.";
-    });
-    ASSERT_NE(decided, recorder.shown.end()) << "shown while the pause runs";
+    const auto decided =
+        std::find_if(machine.screensShown().begin(), machine.screensShown().end(),
+                     [](const auto& shown) { return rowOf(shown.screen, 23) == "A wise decision."; });
+    ASSERT_NE(decided, machine.screensShown().end()) << "shown while the pause runs";
     EXPECT_NEAR((machine.now() - decided->when).count(), twoSeconds.count(), 1.0);
   }
 }
@@ -304,20 +298,20 @@ TEST_F(OpeningTest, AnyOtherAnswerRingsTheBellAndAsksAgain) {
     EXPECT_GE(machine.bells().front(), lastTone.start + lastTone.duration) << "the bell waits for the click";
     EXPECT_EQ(
         rowsOf(machine.lastShown()),
-        screenWith({{21, advert}, {22, trimmedRight(std::string(">") + answer)}, {23, askAgain}, {24, ">"}}));
+        screenWith({{21, advert}, {22, trimmed(std::string(">") + answer)}, {23, askAgain}, {24, ">"}}));
   }
 }
 
 TEST_F(OpeningTest, AskedAgainTheNextAnswerCounts) {
-  scripted.typeLine("maybe");
-  scripted.typeLine("");
-  scripted.typeLine("yes");
+  host.typeLine("maybe");
+  host.typeLine("");
+  host.typeLine("yes");
   EXPECT_EQ(run(), Outcome::tookTheJob);
-  EXPECT_EQ(scripted.bells().size(), 2u);
+  EXPECT_EQ(host.bells().size(), 2u);
 }
 
 TEST_F(OpeningTest, TakingTheJobPrintsTheArrivalAboveTheFirstRoom) {
-  scripted.typeLine("y");
+  takeTheJob();
   ASSERT_EQ(run(), Outcome::tookTheJob);
   const Screen& screen = console.screen();
   EXPECT_EQ(rowsOf(screen),

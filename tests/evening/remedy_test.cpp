@@ -2,11 +2,12 @@
 // what each one uses up or leaves.
 
 #include "escapades/remedies.h"
-#include "evening_fixture.h"
+#include "expected_lines.h"
+#include "tests/support/game_fixture.h"
 
 namespace {
 
-using RemedyTest = EveningTest;
+using RemedyTest = GameTest;
 
 const Lines randomReply = {expected::firstRandomReply};
 

@@ -8,8 +8,9 @@
 #include <set>
 
 #include "console/terminated.h"
-#include "evening_fixture.h"
+#include "expected_lines.h"
 #include "interpreter/turn_loop.h"
+#include "tests/support/game_fixture.h"
 #include "tests/support/scripted_host.h"
 
 namespace {
@@ -110,32 +111,25 @@ std::size_t expectInOrder(const Lines& transcript, const Lines& wanted, std::siz
   return at - 1;
 }
 
-class WholeGameTest : public ::testing::Test {
+class WholeGameTest : public GameTest {
  protected:
   void SetUp() override {
-    std::vector<double> draws = {ScriptedRandom::miss};  // the first look, in the Living Room
-    host.typeLine("y");
+    random->push(ScriptedRandom::miss);  // the first look, in the Living Room
+    takeTheJob();
     for (const Step& step : evening) {
       host.typeLine(step.line);
       if (step.roll != Roll::none)
-        draws.push_back(step.roll == Roll::hit ? ScriptedRandom::hit : ScriptedRandom::miss);
+        random->push(step.roll == Roll::hit ? ScriptedRandom::hit : ScriptedRandom::miss);
     }
     host.typeLine("");  // the Enter after the farewell
-    auto sequence = std::make_unique<ScriptedRandom>(draws);
-    random = sequence.get();
-    console = std::make_unique<Console>(host, std::move(sequence));
     try {
-      runGame(state, *console);
+      runGame(state, console);
     } catch (const Terminated& end) {
       status = end.status;
     }
     transcript = host.transcript();
   }
 
-  ScriptedHost host;
-  ScriptedRandom* random = nullptr;
-  std::unique_ptr<Console> console;
-  GameState state;
   int status = -1;
   Lines transcript;
 };

@@ -7,9 +7,11 @@
 #include <ostream>
 #include <variant>
 
+#include "console/terminated.h"
 #include "escapades/remedies.h"
-#include "game_fixture.h"
 #include "interpreter/command_table.h"
+#include "interpreter/commands.h"
+#include "tests/support/game_fixture.h"
 
 namespace {
 
@@ -52,7 +54,7 @@ const std::array<std::string, 6> nonsense = {
     "Your kidding.", "Now really!", "Try typing HELP",
 };
 
-class Dispatch : public GameFixture {
+class Dispatch : public GameTest {
  protected:
   Dispatch() {
     // Every way out of the Living Room leads somewhere else, and the door is
@@ -225,7 +227,7 @@ TEST_P(EachRoute, ReachesItsAnswer) { EXPECT_EQ(answerTo(GetParam().line), GetPa
 
 INSTANTIATE_TEST_SUITE_P(CommandLines, EachRoute, ::testing::ValuesIn(routes));
 
-class NonsenseReply : public GameFixture {};
+class NonsenseReply : public GameTest {};
 
 TEST_F(NonsenseReply, DrawSelectsTheReply) {
   const std::pair<double, const char*> cases[] = {

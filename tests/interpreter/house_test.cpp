@@ -3,13 +3,13 @@
 #include <map>
 #include <set>
 
-#include "game_fixture.h"
 #include "interpreter/house.h"
 #include "interpreter/room_texts.h"
+#include "tests/support/game_fixture.h"
 
 namespace {
 
-class House : public GameFixture {};
+class House : public GameTest {};
 
 struct Passage {
   RoomId from;
@@ -159,7 +159,7 @@ const std::pair<RoomId, const char*> roomNames[] = {
 TEST_F(House, EveryRoomTextNamesItsRoomAndFitsTheScreen) {
   std::set<std::string> firstLines;
   for (auto [room, name] : roomNames) {
-    auto text = roomText(room);
+    auto text = ::roomText(room);  // the house's, not the fixture's
     ASSERT_GE(text.size(), 1u) << name;
     EXPECT_LE(text.size(), 3u) << name;
     EXPECT_TRUE(text[0].starts_with(std::string(name) + ". ")) << text[0];

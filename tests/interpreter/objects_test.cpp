@@ -3,15 +3,16 @@
 
 #include <map>
 
-#include "game_fixture.h"
+#include "interpreter/commands.h"
 #include "interpreter/house.h"
 #include "objects/objects.h"
+#include "tests/support/game_fixture.h"
 
 namespace {
 
 using Carried = std::map<int, std::string>;  // inventory slot -> name
 
-class Objects : public GameFixture {
+class Objects : public GameTest {
  protected:
   void carry(const Carried& carried) {
     for (const auto& [slot, name] : carried) state.inventory[slot] = name;

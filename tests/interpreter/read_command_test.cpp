@@ -1,11 +1,13 @@
 // Reading one command line: the prompt and the echo in light green, the line
 // upper-cased as typed, then light grey and one empty line.
 
-#include "game_fixture.h"
+#include "interpreter/commands.h"
+#include "tests/support/game_fixture.h"
+#include "tests/support/screen_rows.h"
 
 namespace {
 
-class ReadCommand : public GameFixture {};
+class ReadCommand : public GameTest {};
 
 TEST_F(ReadCommand, StoresTheLineUpperCasedWithItsSpaces) {
   const std::pair<std::string, std::string> cases[] = {
@@ -25,10 +27,10 @@ TEST_F(ReadCommand, PromptAndEchoInColourTenThenAnEmptyLineAndColourSeven) {
   console.printLine("reply");
 
   const Screen& screen = console.screen();
-  EXPECT_EQ(trimmed(screen.rowText(1)), ">get it");
+  EXPECT_EQ(rowOf(screen, 1), ">get it");
   for (int column = 1; column <= 7; ++column) EXPECT_EQ(screen.at(1, column).colour, 10) << column;
-  EXPECT_EQ(trimmed(screen.rowText(2)), "");
-  EXPECT_EQ(trimmed(screen.rowText(3)), "reply");
+  EXPECT_EQ(rowOf(screen, 2), "");
+  EXPECT_EQ(rowOf(screen, 3), "reply");
   for (int column = 1; column <= 5; ++column) EXPECT_EQ(screen.at(3, column).colour, 7) << column;
   EXPECT_EQ(screen.cursorRow, 4);
   EXPECT_EQ(screen.cursorColumn, 1);

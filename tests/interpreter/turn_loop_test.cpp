@@ -3,7 +3,10 @@
 
 #include <algorithm>
 
-#include "game_fixture.h"
+#include "console/terminated.h"
+#include "interpreter/turn_loop.h"
+#include "tests/support/game_fixture.h"
+#include "tests/support/screen_rows.h"
 
 namespace {
 
@@ -13,13 +16,7 @@ const std::vector<std::string> livingRoomLook = {
     "There is a spray can here.",
 };
 
-std::vector<std::string> joined(std::vector<std::vector<std::string>> parts) {
-  std::vector<std::string> all;
-  for (auto& part : parts) all.insert(all.end(), part.begin(), part.end());
-  return all;
-}
-
-class TurnLoop : public GameFixture {};
+class TurnLoop : public GameTest {};
 
 TEST_F(TurnLoop, PlayStartsInTheLivingRoomWithOneRollBeforeTheFirstPrompt) {
   ScriptedHost machine(4321.5);
@@ -27,7 +24,7 @@ TEST_F(TurnLoop, PlayStartsInTheLivingRoomWithOneRollBeforeTheFirstPrompt) {
   Console fresh(machine, std::unique_ptr<RandomSequence>(draws));
   GameState game;
   EXPECT_THROW(startPlay(game, fresh), ScriptExhausted);
-  EXPECT_EQ(machine.transcript(), joined({livingRoomLook, {">"}}));
+  EXPECT_EQ(machine.transcript(), concat({livingRoomLook, {">"}}));
   EXPECT_EQ(draws->seeds, 1);
   EXPECT_EQ(draws->seededWith, 4321.5);
   EXPECT_EQ(draws->drawn, 1);
@@ -37,14 +34,14 @@ TEST_F(TurnLoop, PlayStartsInTheLivingRoomWithOneRollBeforeTheFirstPrompt) {
 }
 
 TEST_F(TurnLoop, TheFirstRoomFollowsTheOpeningDirectly) {
-  host.typeLine("y");  // the job is taken
+  takeTheJob();
   try {
     runGame(state, console);
   } catch (const ScriptExhausted&) {}
   std::vector<std::string> shown = host.transcript();
   ASSERT_GE(shown.size(), 8u);
   std::vector<std::string> tail(shown.end() - 8, shown.end());
-  EXPECT_EQ(tail, joined({{"He runs into the hall, leaving you alone in the living room...", "", "", ""},
+  EXPECT_EQ(tail, concat({{"He runs into the hall, leaving you alone in the living room...", "", "", ""},
                           livingRoomLook,
                           {">"}}));
   EXPECT_EQ(random->seeds, 1);
@@ -70,7 +67,7 @@ TEST_F(TurnLoop, KeysTypedAheadOfPlayAreDroppedUpToNinetyNine) {
 TEST_F(TurnLoop, OnlyMovesAndLookPassThroughTheLookPoint) {
   std::vector<std::string> shown = play({"E", "W", "xyzzy", "", "L", "N"});
   EXPECT_EQ(shown,
-            joined({livingRoomLook,
+            concat({livingRoomLook,
                     {">E", "", "You can't go that way.", ">W", "", "The door is locked!", ">xyzzy", "",
                      "Aw, c'mon!", ">", "", "I beg your pardon?", ">L", ""},
                     livingRoomLook,
@@ -84,11 +81,11 @@ TEST_F(TurnLoop, ThePromptAndTheTypedLineAreLightGreenTheAnswerLightGrey) {
   play({"e"});
   const Screen& screen = console.screen();
   const int promptRow = 4;
-  ASSERT_EQ(trimmed(screen.rowText(promptRow)), ">e");
+  ASSERT_EQ(rowOf(screen, promptRow), ">e");
   EXPECT_EQ(screen.at(promptRow, 1).colour, 10);
   EXPECT_EQ(screen.at(promptRow, 2).colour, 10);
-  EXPECT_EQ(trimmed(screen.rowText(promptRow + 1)), "");
-  ASSERT_EQ(trimmed(screen.rowText(promptRow + 2)), "You can't go that way.");
+  EXPECT_EQ(rowOf(screen, promptRow + 1), "");
+  ASSERT_EQ(rowOf(screen, promptRow + 2), "You can't go that way.");
   for (int column = 1; column <= 22; ++column)
     EXPECT_EQ(screen.at(promptRow + 2, column).colour, 7) << column;
   for (int column = 1; column <= 74; ++column) EXPECT_EQ(screen.at(1, column).colour, 7) << column;

@@ -1,7 +1,7 @@
 // The checker that the fuzzers and the soak lean on: it must speak up for
 // every broken rule, and stay quiet on every step the game may take.
 
-#include "fuzz/support/game_invariants.h"
+#include "tests/support/game_invariants.h"
 
 #include <gtest/gtest.h>
 

@@ -16,7 +16,7 @@
 #include <string>
 
 #include "command_lines.h"
-#include "fuzz/support/game_driver.h"
+#include "tests/support/game_driver.h"
 
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "tests/support/text_rows.h"
+
 ScriptedHost::ScriptedHost(double secondsSinceMidnight) : secondsSinceMidnight_(secondsSinceMidnight) {}
 
 void ScriptedHost::keyAt(Time when, Key key) {
@@ -45,11 +47,6 @@ std::optional<Key> ScriptedHost::waitKey(std::optional<Time> deadline) {
 
 namespace {
 
-std::string trimmed(std::string text) {
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
-
 bool isBlank(const std::string& line) { return line.empty(); }
 
 }  // namespace
@@ -61,6 +58,7 @@ constexpr int windowRows = 24;
 void ScriptedHost::show(const Screen& screen) {
   lastShown_ = screen;
   ++shows_;
+  if (keepEveryScreen_) screensShown_.push_back({now_, screen});
   std::vector<std::string>& page = pageOf(screen);
   const std::size_t firstLine = screen.scrolls - pageScrollBase_;
   for (int row = 1; row <= windowRows; ++row) page[firstLine + row - 1] = trimmed(screen.rowText(row));

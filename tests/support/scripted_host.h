@@ -1,7 +1,8 @@
 #pragma once
 // The machine of the tests: a virtual clock that moves only while the game
 // waits, keys scripted to arrive at given moments or when the game asks for a
-// line, and a record of what was shown, rung and sounded. A pause, a tone or a
+// line, and a record of what was shown (every screen, if asked), rung and
+// sounded. A pause, a tone or a
 // key pressed mid-pause is an exact and instant test.
 
 #include <deque>
@@ -47,6 +48,14 @@ class ScriptedHost final : public Host {
 
   // What the game did.
   const Screen& lastShown() const { return lastShown_; }
+  // Every screen shown from now on, and when: for tests that look back at the
+  // screens shown during a pause. Off by default, as long games show many.
+  struct ShownScreen {
+    Time when;
+    Screen screen;
+  };
+  void keepEveryScreen() { keepEveryScreen_ = true; }
+  const std::vector<ShownScreen>& screensShown() const { return screensShown_; }
   int shows() const { return shows_; }
   int showSteps() const { return showSteps_; }
   const std::vector<Time>& bells() const { return bells_; }
@@ -71,6 +80,8 @@ class ScriptedHost final : public Host {
   std::vector<TimedKey> timed_;  // kept sorted by time
   std::deque<Key> prompted_;
   Screen lastShown_;
+  bool keepEveryScreen_ = false;
+  std::vector<ShownScreen> screensShown_;
   int shows_ = 0;
   int showSteps_ = 0;
   std::vector<Time> bells_;

@@ -11,9 +11,9 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "fuzz/support/game_invariants.h"
-#include "fuzz/support/key_queue_host.h"
 #include "state/game_state.h"
+#include "tests/support/game_invariants.h"
+#include "tests/support/key_queue_host.h"
 
 class GameDriver {
  public:
@@ -35,7 +35,6 @@ class GameDriver {
 
   const std::optional<std::string>& broken() const { return broken_; }
   const GameState& state() const { return state_; }
-  const KeyQueueHost& host() const { return host_; }
 
  private:
   void enter(std::string_view line);

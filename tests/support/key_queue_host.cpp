@@ -1,4 +1,4 @@
-#include "fuzz/support/key_queue_host.h"
+#include "tests/support/key_queue_host.h"
 
 void KeyQueueHost::typeLine(std::string_view line) {
   for (char byte : line) press(Key::character(static_cast<std::uint8_t>(byte)));

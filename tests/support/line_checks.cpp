@@ -1,4 +1,4 @@
-#include "fuzz/support/line_checks.h"
+#include "tests/support/line_checks.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -8,7 +8,7 @@
 #include "console/console.h"
 #include "console/line_editor.h"
 #include "console/terminated.h"
-#include "fuzz/support/key_queue_host.h"
+#include "tests/support/key_queue_host.h"
 
 void failCheck(const char* what, long detail) {
   std::fprintf(stderr, "%s (%ld)\n", what, detail);

@@ -50,11 +50,12 @@ class TmuxSession {
 
   void resize(int width, int height);
   void kill();                                           // the terminal goes away: kill-session
-  int panePid() const;                                   // the shell running the script
   std::optional<int> programPid() const;                 // the command it runs, while it runs
   std::string tmux(const std::string& arguments) const;  // any other tmux command
 
  private:
+  int panePid() const;  // the shell running the script
+
   std::filesystem::path dir_;
   std::string socket_;
 };

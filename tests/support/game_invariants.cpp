@@ -1,4 +1,4 @@
-#include "fuzz/support/game_invariants.h"
+#include "tests/support/game_invariants.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "fuzz/support/game_driver.h"
+#include "tests/support/game_driver.h"
 
 #include "console/terminated.h"
 #include "interpreter/commands.h"

@@ -1,15 +1,12 @@
-#include "evening_fixture.h"
+#include "tests/support/game_fixture.h"
 
 #include <memory>
 
+#include "console/terminated.h"
 #include "interpreter/commands.h"
 #include "interpreter/house.h"
 #include "interpreter/turn_loop.h"
-
-std::string trimmedRight(std::string text) {
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  return text;
-}
+#include "tests/support/screen_rows.h"
 
 namespace {
 std::uint64_t absoluteCursorRow(const Console& console) {
@@ -31,31 +28,46 @@ Lines PrintedLines::lines() const {
       lines.push_back("<scrolled away>");
       continue;
     }
-    lines.push_back(trimmedRight(screen.rowText(static_cast<int>(row - screen.scrolls))));
+    lines.push_back(rowOf(screen, static_cast<int>(row - screen.scrolls)));
   }
   return lines;
 }
 
-EveningTest::EveningTest()
+Lines printedOn(const Console& console) {
+  const Screen& screen = console.screen();
+  EXPECT_EQ(screen.scrolls, 0u) << "output scrolled: the first lines are lost";
+  int lastRow = screen.cursorColumn > 1 ? screen.cursorRow : screen.cursorRow - 1;
+  Lines lines;
+  for (int row = 1; row <= lastRow; ++row) lines.push_back(rowOf(screen, row));
+  return lines;
+}
+
+bool sameState(const GameState& a, const GameState& b) {
+  return a.blockedMessage == b.blockedMessage && a.currentRoom == b.currentRoom && a.kidBusy == b.kidBusy &&
+         a.escapadeCount == b.escapadeCount && a.exits == b.exits && a.roomObject == b.roomObject &&
+         a.inventory == b.inventory && a.doorLocked == b.doorLocked && a.commandLine == b.commandLine;
+}
+
+ScriptedGame::ScriptedGame()
     : random(new ScriptedRandom()), console(host, std::unique_ptr<RandomSequence>(random)) {
   setUpGame(state);
 }
 
-void EveningTest::setEscapade(int count, int busy) {
+void ScriptedGame::setEscapade(int count, int busy) {
   state.escapadeCount = static_cast<std::int16_t>(count);
   state.kidBusy = static_cast<std::int16_t>(busy);
 }
 
-void EveningTest::standIn(RoomId room) { state.currentRoom = room; }
+void ScriptedGame::standIn(RoomId room) { state.currentRoom = room; }
 
-void EveningTest::removeEverywhere(std::string_view object) {
+void ScriptedGame::removeEverywhere(std::string_view object) {
   for (auto& slot : state.roomObject)
     if (slot == object) slot.clear();
   for (auto& slot : state.inventory)
     if (slot == object) slot.clear();
 }
 
-void EveningTest::carry(std::string_view object) {
+void ScriptedGame::carry(std::string_view object) {
   removeEverywhere(object);
   for (int slot = 1; slot <= inventorySlots; ++slot) {
     if (state.inventory[slot].empty()) {
@@ -66,51 +78,54 @@ void EveningTest::carry(std::string_view object) {
   FAIL() << "no free slot for " << object;
 }
 
-void EveningTest::layIn(RoomId room, std::string_view object) {
+void ScriptedGame::layIn(RoomId room, std::string_view object) {
   removeEverywhere(object);
   state.roomObject[room] = object;
 }
 
-bool EveningTest::isCarried(std::string_view object) const {
+bool ScriptedGame::isCarried(std::string_view object) const {
   for (int slot = 1; slot <= inventorySlots; ++slot)
     if (state.inventory[slot] == object) return true;
   return false;
 }
 
-bool EveningTest::existsAnywhere(std::string_view object) const {
+bool ScriptedGame::existsAnywhere(std::string_view object) const {
   for (const auto& slot : state.roomObject)
     if (slot == object) return true;
   return isCarried(object);
 }
 
-Lines EveningTest::look(double draw) {
+Lines ScriptedGame::look(double draw) {
   random->push(draw);
   PrintedLines printed(console);
   runLookPoint(state, console);
   return printed.lines();
 }
 
-Lines EveningTest::command(std::string_view line) {
-  state.commandLine = upperCase(line);
+ResumePoint ScriptedGame::say(std::string_view typed) {
+  state.commandLine = upperCase(typed);
+  return dispatchCommand(state, console);
+}
+
+Lines ScriptedGame::command(std::string_view line) {
   PrintedLines printed(console);
-  (void)dispatchCommand(state, console);
+  (void)say(line);
   return printed.lines();
 }
 
-Lines EveningTest::roomText() {
+Lines ScriptedGame::roomText() {
   PrintedLines printed(console);
   describeRoom(state, console);
   return printed.lines();
 }
 
-Lines concat(std::initializer_list<Lines> parts) {
-  Lines all;
-  for (const Lines& part : parts) all.insert(all.end(), part.begin(), part.end());
-  return all;
-}
-
-bool sameState(const GameState& a, const GameState& b) {
-  return a.blockedMessage == b.blockedMessage && a.currentRoom == b.currentRoom && a.kidBusy == b.kidBusy &&
-         a.escapadeCount == b.escapadeCount && a.exits == b.exits && a.roomObject == b.roomObject &&
-         a.inventory == b.inventory && a.doorLocked == b.doorLocked && a.commandLine == b.commandLine;
+Lines ScriptedGame::play(const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) host.typeLine(line);
+  try {
+    startPlay(state, console);
+  } catch (const ScriptExhausted&) {
+  } catch (const Terminated&) {
+    ended = true;
+  }
+  return host.transcript();
 }
