@@ -19,14 +19,27 @@ std::string repeated(const std::string& text, int count) {
   return result;
 }
 
-// The shortest of the ways that exist; a way the entry lacks is empty and
-// does not count, unless nothing is needed at all.
-const std::string& shortest(const std::vector<std::string>& ways) {
-  static const std::string none;
-  const std::string* best = nullptr;
-  for (const std::string& way : ways)
-    if (!way.empty() && (best == nullptr || way.size() < best->size())) best = &way;
-  return best == nullptr ? none : *best;
+// A one-step move repeated more often than this is never the shortest.
+constexpr int repeatLimit = 8;
+
+// The shortest of the ways offered that exist: a way made of parts the
+// entry lacks (an empty part) does not count.
+struct Shortest {
+  std::string way;
+  bool found = false;
+  void consider(const std::string& first, const std::string& second = {}, const std::string& third = {}) {
+    if (first.empty() && second.empty() && third.empty()) return;
+    const std::size_t size = first.size() + second.size() + third.size();
+    if (found && size >= way.size()) return;
+    way = first + second + third;
+    found = true;
+  }
+};
+
+bool sameRow(const Screen& one, const Screen& other, int row) {
+  const auto first = static_cast<std::ptrdiff_t>((row - 1) * Screen::maxColumns);
+  return std::equal(one.cells.begin() + first, one.cells.begin() + first + one.width,
+                    other.cells.begin() + first);
 }
 
 bool rowShowsSomething(const Screen& screen, int row) {
@@ -39,8 +52,27 @@ bool rowShowsSomething(const Screen& screen, int row) {
 
 }  // namespace
 
+const std::string& ExpandedCapability::operator()(int first, int second) const {
+  const std::uint32_t key =
+      (static_cast<std::uint32_t>(first) << 16) | static_cast<std::uint32_t>(second & 0xFFFF);
+  auto found = expanded_.find(key);
+  if (found == expanded_.end()) found = expanded_.emplace(key, expand(capability_, first, second)).first;
+  return found->second;
+}
+
 ScreenWriter::ScreenWriter(TerminalCapabilities capabilities, bool unicode)
-    : caps_(std::move(capabilities)), unicode_(unicode) {}
+    : caps_(std::move(capabilities)),
+      cursorAddress_(caps_.cursorAddress),
+      column_(caps_.column),
+      row_(caps_.row),
+      right_(caps_.right),
+      left_(caps_.left),
+      up_(caps_.up),
+      down_(caps_.down),
+      scrollBy_(caps_.scrollForwardBy),
+      foreground_(caps_.foreground),
+      background_(caps_.background),
+      unicode_(unicode) {}
 
 std::string ScreenWriter::enter() const {
   std::string out = caps_.keypadOn;
@@ -57,9 +89,9 @@ std::string ScreenWriter::leave() {
   if (cursorShown_ != 1) out += caps_.showCursor;
   const int below = lastUsedRow_ + 1;
   if (below < rows)
-    out += expand(caps_.cursorAddress, below, 0);
+    out += cursorAddress_(below, 0);
   else
-    out += expand(caps_.cursorAddress, rows - 1, 0) + "\r\n";
+    out += cursorAddress_(rows - 1, 0) + "\r\n";
   if (!caps_.cursorColour.empty()) out += caps_.cursorColourReset;
   out += caps_.keypadOff;
   sent_.reset();
@@ -76,7 +108,7 @@ void ScreenWriter::forget() {
 }
 
 std::string ScreenWriter::update(const Screen& screen, TerminalSize size) {
-  const Frame target = wanted(screen, size);
+  const Frame target = shapeOf(screen, size);
   std::string out;
   const bool sameFrame = sent_ && sent_->size == size && sent_->layout == target.layout &&
                          sent_->notice == target.notice && sent_->clears == target.clears &&
@@ -89,7 +121,8 @@ std::string ScreenWriter::update(const Screen& screen, TerminalSize size) {
       scrollTextWindow(static_cast<int>(scrolled), out);
   }
   sent_->scrolls = target.scrolls;
-  writeDifferences(target, out);
+  writeDifferences(screen, target, out);
+  lastScreen_ = screen;
   placeCursor(screen, target, out);
   if (!target.notice) {
     lastUsedRow_ = -1;
@@ -99,9 +132,9 @@ std::string ScreenWriter::update(const Screen& screen, TerminalSize size) {
   return out;
 }
 
-// What the terminal should show: the grid laid out in the margin's colour,
-// or the size notice.
-ScreenWriter::Frame ScreenWriter::wanted(const Screen& screen, TerminalSize size) const {
+// Where the grid stands and in which colours, or the size notice: all but
+// the cells, which wantedRow works out a row at a time.
+ScreenWriter::Frame ScreenWriter::shapeOf(const Screen& screen, TerminalSize size) const {
   Frame frame;
   frame.size = size;
   frame.layout = layOut(size.rows, size.columns, screen.width);
@@ -110,45 +143,54 @@ ScreenWriter::Frame ScreenWriter::wanted(const Screen& screen, TerminalSize size
   frame.clears = screen.clears;
   frame.scrolls = screen.scrolls;
   frame.border = screen.mode == DisplayMode::fourColour && !frame.notice ? screen.background & 15 : 0;
-  frame.cells.assign(static_cast<std::size_t>(size.rows * size.columns), Look{' ', 0, frame.border});
   if (frame.notice) {
-    const std::vector<std::string> lines = sizeNotice(size.rows, size.columns);
-    const int top = std::max(0, (size.rows - static_cast<int>(lines.size())) / 2);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-      const int width = std::min(static_cast<int>(lines[i].size()), size.columns);
-      const int left = std::max(0, (size.columns - width) / 2);
-      for (int column = 0; column < width; ++column) {
-        const char byte = lines[i][static_cast<std::size_t>(column)];
-        frame.at(top + static_cast<int>(i), left + column) = {static_cast<char32_t>(byte),
-                                                              static_cast<std::uint8_t>(byte == ' ' ? 0 : 7), 0};
-      }
-    }
-    return frame;
-  }
-  const GridLayout& layout = frame.layout;
-  for (int row = 1; row <= layout.rows; ++row) {
-    for (int column = 1; column <= screen.width; ++column) {
-      const Cell& cell = screen.at(row, column);
-      const PcColours colours = pcColoursOf(screen, cell);
-      const char32_t glyph =
-          unicode_ ? unicodeOf(cell.byte) : static_cast<char32_t>(asciiLookAlikeOf(cell.byte));
-      const int left = layout.left + (column - 1) * layout.cellWidth;
-      Look& look = frame.at(layout.top + row - 1, left);
-      look = {glyph, glyph == ' ' ? std::uint8_t{0} : colours.foreground, colours.background};
-      for (int extra = 1; extra < layout.cellWidth; ++extra)
-        frame.at(layout.top + row - 1, left + extra) = {' ', 0, colours.background};
-    }
+    frame.noticeLines = sizeNotice(size.rows, size.columns);
+    frame.noticeTop = std::max(0, (size.rows - static_cast<int>(frame.noticeLines.size())) / 2);
   }
   return frame;
+}
+
+// What terminal row `row` should show: the margin in the border's colour
+// with the grid's row or a line of the notice in it.
+void ScreenWriter::wantedRow(const Screen& screen, const Frame& frame, int row,
+                             std::vector<Look>& cells) const {
+  cells.assign(static_cast<std::size_t>(frame.size.columns), Look{' ', 0, frame.border});
+  if (frame.notice) {
+    const int line = row - frame.noticeTop;
+    if (line < 0 || line >= static_cast<int>(frame.noticeLines.size())) return;
+    const std::string& text = frame.noticeLines[static_cast<std::size_t>(line)];
+    const int width = std::min(static_cast<int>(text.size()), frame.size.columns);
+    const int left = std::max(0, (frame.size.columns - width) / 2);
+    for (int column = 0; column < width; ++column) {
+      const char byte = text[static_cast<std::size_t>(column)];
+      cells[static_cast<std::size_t>(left + column)] = {static_cast<char32_t>(byte),
+                                                        static_cast<std::uint8_t>(byte == ' ' ? 0 : 7), 0};
+    }
+    return;
+  }
+  const GridLayout& layout = frame.layout;
+  const int gridRow = row - layout.top + 1;
+  if (gridRow < 1 || gridRow > layout.rows) return;
+  for (int column = 1; column <= screen.width; ++column) {
+    const Cell& cell = screen.at(gridRow, column);
+    const PcColours colours = pcColoursOf(screen, cell);
+    const char32_t glyph =
+        unicode_ ? unicodeOf(cell.byte) : static_cast<char32_t>(asciiLookAlikeOf(cell.byte));
+    const auto left = static_cast<std::size_t>(layout.left + (column - 1) * layout.cellWidth);
+    cells[left] = {glyph, glyph == ' ' ? std::uint8_t{0} : colours.foreground, colours.background};
+    for (int extra = 1; extra < layout.cellWidth; ++extra)
+      cells[left + static_cast<std::size_t>(extra)] = {' ', 0, colours.background};
+  }
 }
 
 // Everything anew: the colours of the margin, the screen cleared in them
 // (where the terminal erases in the background set), the text window's
 // scroll region.
 void ScreenWriter::redrawAll(const Frame& target, std::string& out) {
-  Frame blank = target;
-  std::fill(blank.cells.begin(), blank.cells.end(), Look{unknownGlyph, 0, 0});
-  sent_ = std::move(blank);
+  sent_ = target;
+  sent_->cells.assign(static_cast<std::size_t>(target.size.rows * target.size.columns),
+                      Look{unknownGlyph, 0, 0});
+  rowClean_.assign(static_cast<std::size_t>(target.size.rows), false);
   cursorRow_ = cursorColumn_ = -1;
   if (target.layout.fits && !caps_.scrollRegion.empty()) {
     regionTop_ = target.layout.top;
@@ -173,48 +215,87 @@ void ScreenWriter::scrollTextWindow(int count, std::string& out) {
   const Look blank{' ', 0, sent_->border};
   if (caps_.backColourErase) usePen(blank, out);
   moveTo(regionBottom_, 0, out);
-  out += shortest({repeated(caps_.scrollForward, count), expand(caps_.scrollForwardBy, count)});
-  const int columns = sent_->size.columns;
-  for (int row = regionTop_; row <= regionBottom_; ++row)
-    for (int column = 0; column < columns; ++column)
-      sent_->at(row, column) = row + count <= regionBottom_ ? sent_->at(row + count, column)
-                               : caps_.backColourErase      ? blank
-                                                            : Look{unknownGlyph, 0, 0};
+  Shortest scroll;
+  scroll.consider(repeated(caps_.scrollForward, count));
+  scroll.consider(scrollBy_(count));
+  out += scroll.way;
+  // The region's rows lie one after another: they move as one block.
+  const auto columns = static_cast<std::ptrdiff_t>(sent_->size.columns);
+  const auto first = sent_->cells.begin() + regionTop_ * columns;
+  const auto end = sent_->cells.begin() + (regionBottom_ + 1) * columns;
+  std::copy(first + count * columns, end, first);
+  std::fill(end - count * columns, end, caps_.backColourErase ? blank : Look{unknownGlyph, 0, 0});
+  for (int row = regionTop_; row <= regionBottom_; ++row) {
+    const bool moved = row + count <= regionBottom_;
+    rowClean_[static_cast<std::size_t>(row)] = moved && rowClean_[static_cast<std::size_t>(row + count)];
+  }
+  // The record of the screen sent moves with it.
+  const int windowRows = regionBottom_ - regionTop_ + 1;
+  const auto grid = lastScreen_.cells.begin();
+  const auto gridEnd = grid + windowRows * Screen::maxColumns;
+  std::copy(grid + count * Screen::maxColumns, gridEnd, grid);
+  std::fill(gridEnd - count * Screen::maxColumns, gridEnd, Cell{});
 }
 
-void ScreenWriter::writeDifferences(const Frame& target, std::string& out) {
+// Row by row, only the rows that may differ: those whose cells are not all
+// known to be right, and the grid's rows that changed since the last update.
+void ScreenWriter::writeDifferences(const Screen& screen, const Frame& target, std::string& out) {
   const TerminalSize size = target.size;
   for (int row = 0; row < size.rows; ++row) {
-    for (int column = 0; column < size.columns; ++column) {
-      const Look& look = target.at(row, column);
-      if (sent_->at(row, column) == look) continue;
-      // The bottom right cell of a terminal that wraps at once would scroll it.
-      if (row == size.rows - 1 && column == size.columns - 1 && caps_.autoMargins && !caps_.eatsNewline)
-        continue;
-      // Cells already right between the cursor and here are written again
-      // where that is shorter than moving past them.
-      if (cursorRow_ == row && cursorColumn_ >= 0 && cursorColumn_ < column) {
-        std::string again;
-        bool fits = true;
-        for (int between = cursorColumn_; between < column && fits; ++between) {
-          const Look& passed = target.at(row, between);
-          fits = passed.glyph != unknownGlyph && penFits(passed);
-          again += glyphBytes(passed.glyph);
-        }
-        if (fits && again.size() <= horizontal(cursorColumn_, column).size()) {
-          out += again;
-          cursorColumn_ = column;
-        }
-      }
-      moveTo(row, column, out);
-      writeCell(row, column, look, out);
-    }
+    bool dirty = !rowClean_[static_cast<std::size_t>(row)];
+    const int gridRow = row - target.layout.top + 1;
+    if (!dirty && !target.notice && gridRow >= 1 && gridRow <= target.layout.rows)
+      dirty = !sameRow(screen, lastScreen_, gridRow);
+    if (!dirty) continue;
+    wantedRow(screen, target, row, rowCells_);
+    rowClean_[static_cast<std::size_t>(row)] = writeRow(row, out);
   }
 }
 
+// Writes the cells of `row` that differ from rowCells_; false where one had
+// to be left as it was.
+bool ScreenWriter::writeRow(int row, std::string& out) {
+  const TerminalSize size = sent_->size;
+  bool complete = true;
+  for (int column = 0; column < size.columns; ++column) {
+    const Look& look = rowCells_[static_cast<std::size_t>(column)];
+    if (sent_->at(row, column) == look) continue;
+    // The bottom right cell of a terminal that wraps at once would scroll it.
+    if (row == size.rows - 1 && column == size.columns - 1 && caps_.autoMargins && !caps_.eatsNewline) {
+      complete = false;
+      continue;
+    }
+    // Cells already right between the cursor and here are written again
+    // where that is shorter than moving past them.
+    if (cursorRow_ == row && cursorColumn_ >= 0 && cursorColumn_ < column) {
+      std::string again;
+      bool fits = true;
+      for (int between = cursorColumn_; between < column && fits; ++between) {
+        const Look& passed = rowCells_[static_cast<std::size_t>(between)];
+        fits = penFits(passed);
+        again += glyphBytes(passed.glyph);
+      }
+      if (fits && again.size() <= horizontal(cursorColumn_, column).size()) {
+        out += again;
+        cursorColumn_ = column;
+      }
+    }
+    moveTo(row, column, out);
+    writeCell(row, column, look, out);
+  }
+  return complete;
+}
+
 void ScreenWriter::writeCell(int row, int column, const Look& look, std::string& out) {
-  usePen(look, out);
-  out += glyphBytes(look.glyph);
+  // Most cells follow one in the same colours: the pen is as it was.
+  const bool samePen = pen_.known && penLook_.foreground == look.foreground &&
+                       penLook_.background == look.background &&
+                       (look.glyph == ' ') == (penLook_.glyph == ' ');
+  if (!samePen) usePen(look, out);
+  if (look.glyph < 0x80)
+    out += static_cast<char>(look.glyph);
+  else
+    out += glyphBytes(look.glyph);
   sent_->at(row, column) = look;
   cursorColumn_ = column + 1;
   // In the last column the terminal's cursor waits to wrap: where it stands
@@ -227,50 +308,55 @@ void ScreenWriter::writeCell(int row, int column, const Look& look, std::string&
 // from where the cursor stands or from CR.
 void ScreenWriter::moveTo(int row, int column, std::string& out) {
   if (cursorRow_ == row && cursorColumn_ == column) return;
-  std::vector<std::string> ways{expand(caps_.cursorAddress, row, column)};
+  Shortest best;
+  best.consider(cursorAddress_(row, column));
   if (cursorRow_ >= 0) {
-    std::vector<std::string> vertical;
     const int down = row - cursorRow_;
-    if (down == 0) vertical.emplace_back();
     // Relative moves stop at the scroll region's margins.
     const bool crosses = regionTop_ >= 0 && ((cursorRow_ <= regionBottom_ && row > regionBottom_) ||
                                              (cursorRow_ >= regionTop_ && row < regionTop_));
+    const std::string fromHere = horizontal(cursorColumn_, column);
+    const std::string fromStart = caps_.carriageReturn.empty() ? std::string() : horizontal(0, column);
+    auto considerAfter = [&](const std::string& vertical) {
+      if (vertical.empty() && down != 0) return;
+      if (!caps_.carriageReturn.empty() && (!fromStart.empty() || column == 0))
+        best.consider(caps_.carriageReturn, vertical, fromStart);
+      if (!fromHere.empty() || column == cursorColumn_) best.consider(vertical, fromHere);
+    };
+    if (down == 0) considerAfter({});
     if (down > 0 && !crosses) {
       // A line feed moves down only off the rows where it would scroll.
       bool feeds = true;
       for (int passed = cursorRow_; passed < row; ++passed) feeds = feeds && canLineFeedFrom(passed);
-      if (feeds || caps_.down1 != "\n") vertical.push_back(repeated(caps_.down1, down));
-      vertical.push_back(expand(caps_.down, down));
+      if ((feeds || caps_.down1 != "\n") && down <= repeatLimit) considerAfter(repeated(caps_.down1, down));
+      considerAfter(down_(down));
     }
     if (down < 0 && !crosses) {
-      vertical.push_back(repeated(caps_.up1, -down));
-      vertical.push_back(expand(caps_.up, -down));
+      if (-down <= repeatLimit) considerAfter(repeated(caps_.up1, -down));
+      considerAfter(up_(-down));
     }
-    vertical.push_back(expand(caps_.row, row));
-    for (const std::string& first : vertical) {
-      if (first.empty() && down != 0) continue;
-      if (!caps_.carriageReturn.empty()) ways.push_back(caps_.carriageReturn + first + horizontal(0, column));
-      ways.push_back(first + horizontal(cursorColumn_, column));
-    }
+    if (down != 0) considerAfter(row_(row));
   }
   // An entry without cup reaches here only with the cursor known.
-  out += shortest(ways);
+  out += best.way;
   cursorRow_ = row;
   cursorColumn_ = column;
 }
 
+// Empty where the entry has no way (or none is needed).
 std::string ScreenWriter::horizontal(int from, int to) const {
   if (from == to) return {};
-  std::vector<std::string> ways{expand(caps_.column, to)};
+  Shortest best;
+  best.consider(column_(to));
   if (to > from) {
-    ways.push_back(repeated(caps_.right1, to - from));
-    ways.push_back(expand(caps_.right, to - from));
+    if (to - from <= repeatLimit) best.consider(repeated(caps_.right1, to - from));
+    best.consider(right_(to - from));
   } else {
-    ways.push_back(repeated(caps_.left1, from - to));
-    ways.push_back(expand(caps_.left, from - to));
-    if (to == 0) ways.push_back(caps_.carriageReturn);
+    if (from - to <= repeatLimit) best.consider(repeated(caps_.left1, from - to));
+    best.consider(left_(from - to));
+    if (to == 0) best.consider(caps_.carriageReturn);
   }
-  return shortest(ways);
+  return best.way;
 }
 
 // A line feed on the scroll region's last row or the terminal's scrolls.
@@ -298,12 +384,12 @@ std::string ScreenWriter::penChange(const Look& look, Pen& pen) const {
   }
   if (caps_.colours == 0) return out;
   if (!blank && pen.foreground != foreground.colour) {
-    out += expand(caps_.foreground, foreground.colour);
+    out += foreground_(foreground.colour);
     pen.foreground = foreground.colour;
   }
   const int background = backgroundFor(look.background, caps_.colours);
   if (pen.background != background) {
-    out += expand(caps_.background, background);
+    out += background_(background);
     pen.background = background;
   }
   return out;

@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "console/screen.h"
@@ -24,6 +26,20 @@ struct TerminalSize {
   int rows = 25;
   int columns = 80;
   friend bool operator==(const TerminalSize&, const TerminalSize&) = default;
+};
+
+// A capability of one or two numbers, expanded once for each value: tiparm
+// reads the capability afresh at every call, and a frame weighs many ways of
+// moving against each other.
+class ExpandedCapability {
+ public:
+  explicit ExpandedCapability(std::string capability) : capability_(std::move(capability)) {}
+  const std::string& operator()(int first, int second = 0) const;
+  bool empty() const { return capability_.empty(); }
+
+ private:
+  std::string capability_;
+  mutable std::unordered_map<std::uint32_t, std::string> expanded_;
 };
 
 class ScreenWriter {
@@ -59,7 +75,9 @@ class ScreenWriter {
     DisplayMode mode = DisplayMode::text;
     std::uint8_t border = 0;
     std::uint64_t clears = 0, scrolls = 0;
-    std::vector<Look> cells;  // rows x columns
+    std::vector<std::string> noticeLines;
+    int noticeTop = 0;
+    std::vector<Look> cells;  // rows x columns, in the frame sent
     Look& at(int row, int column) { return cells[static_cast<std::size_t>(row * size.columns + column)]; }
     const Look& at(int row, int column) const {
       return cells[static_cast<std::size_t>(row * size.columns + column)];
@@ -71,24 +89,35 @@ class ScreenWriter {
     bool bold = false;
   };
 
-  Frame wanted(const Screen& screen, TerminalSize size) const;
+  Frame shapeOf(const Screen& screen, TerminalSize size) const;
+  void wantedRow(const Screen& screen, const Frame& frame, int row, std::vector<Look>& cells) const;
   void redrawAll(const Frame& target, std::string& out);
   void scrollTextWindow(int count, std::string& out);
-  void writeDifferences(const Frame& target, std::string& out);
+  void writeDifferences(const Screen& screen, const Frame& target, std::string& out);
+  bool writeRow(int row, std::string& out);
   void writeCell(int row, int column, const Look& look, std::string& out);
   void moveTo(int row, int column, std::string& out);
   std::string horizontal(int from, int to) const;
   bool canLineFeedFrom(int row) const;
-  void usePen(const Look& look, std::string& out) { out += penChange(look, pen_); }
+  void usePen(const Look& look, std::string& out) {
+    out += penChange(look, pen_);
+    penLook_ = look;
+  }
   std::string penChange(const Look& look, Pen& pen) const;
   bool penFits(const Look& look) const;
   void placeCursor(const Screen& screen, const Frame& target, std::string& out);
   std::string glyphBytes(char32_t glyph) const;
 
   TerminalCapabilities caps_;
+  ExpandedCapability cursorAddress_, column_, row_, right_, left_, up_, down_, scrollBy_, foreground_,
+      background_;
   bool unicode_;
   std::optional<Frame> sent_;
+  Screen lastScreen_;           // the Screen sent, moved as the terminal scrolled since
+  std::vector<bool> rowClean_;  // by terminal row: every cell known to be as wanted
+  std::vector<Look> rowCells_;  // the row being written
   Pen pen_;
+  Look penLook_;                            // the look the pen was last set for
   int cursorRow_ = -1, cursorColumn_ = -1;  // -1: not known
   int cursorShown_ = -1;                    // -1: not known
   int regionTop_ = -1, regionBottom_ = -1;  // the scroll region set, -1 for none
