@@ -1,8 +1,9 @@
 #!/bin/sh
-# Build the game and start it in this terminal.
+# Build the game alone (the release preset: no tests, nothing but CMake, a
+# compiler and ncurses) and start it in this terminal.
 set -eu
 cd "$(dirname "$0")"
 tools/install-deps
-cmake --preset default >/dev/null
-cmake --build --preset default --target moonrattle
-exec build/default/app/moonrattle
+cmake --preset release >/dev/null
+cmake --build --preset release --target moonrattle
+exec build/release/app/moonrattle

@@ -1,6 +1,7 @@
 // The Console's screen output, random sequence and the way out. The keyboard
 // and the line editor live in console_input.cpp, pauses and tones in
-// console_timing.cpp.
+// console_timing.cpp; the keyboard buffer and the tone clock are members of
+// their own (keyboard_buffer.h, tone_clock.h).
 
 #include "console/console.h"
 
@@ -11,12 +12,11 @@
 #include "console/text_screen.h"
 
 namespace {
-constexpr int defaultTextColour = 7;
-constexpr int colourCount = 16;
+constexpr int defaultTextColour = PcColour::lightGrey;
 }  // namespace
 
 Console::Console(Host& host, std::unique_ptr<RandomSequence> random)
-    : host_(host), random_(std::move(random)) {}
+    : host_(host), random_(std::move(random)), keyboard_(host, screen_, [this] { breakOut(); }) {}
 
 // Selecting the mode already in force changes nothing; the first switch always
 // clears, since until then the screen is whatever the machine left.
@@ -28,7 +28,7 @@ void Console::setDisplayMode(DisplayMode mode) {
 }
 
 void Console::setColour(int colour) {
-  if (colour < 0 || colour >= colourCount) return;
+  if (colour < 0 || colour >= pcColourCount) return;
   switch (screen_.mode) {
     case DisplayMode::text: textColour_ = colour; break;
     case DisplayMode::fourColour: screen_.background = static_cast<std::uint8_t>(colour); break;
@@ -74,7 +74,7 @@ void Console::seedFromClock() { random_->seed(host_.secondsSinceMidnight()); }
 
 void Console::terminate() {
   host_.stopTone();
-  toneEnd_ = host_.now();
+  tones_.silence(host_.now());
   screen_.cursorVisible = false;
   host_.show(screen_);
   throw Terminated{0};

@@ -1,5 +1,5 @@
-// The keyboard buffer and line input. Keys reach the buffer from the host
-// whenever the Console takes keys; Ctrl+C among them ends the program.
+// Taking keys: one at a time, dropped, or as a line typed with the line
+// editor. Ctrl+C among the keys taken ends the program (breakOut).
 
 #include "console/console.h"
 
@@ -18,36 +18,15 @@ std::string keyText(Key key) {
 
 }  // namespace
 
-void Console::receive(Key key) {
-  if (key.kind == KeyKind::ctrlBreak) breakOut();
-  keyboard_.push_back(key);
-}
-
-// Moves every key the host already holds into the buffer, without waiting.
-void Console::takeArrivedKeys() {
-  while (std::optional<Key> key = host_.waitKey(host_.now())) receive(*key);
-}
-
-// One wait for the next key, shown the screen first. A key that arrives goes
-// into the buffer behind the others; nothing arrives once the deadline passes.
-std::optional<Key> Console::waitForKey(std::optional<Time> deadline) {
-  host_.show(screen_);
-  std::optional<Key> key = host_.waitKey(deadline);
-  if (key) receive(*key);
-  return key;
-}
-
 std::string Console::pollKey() {
-  takeArrivedKeys();
-  if (keyboard_.empty()) return {};
-  const Key key = keyboard_.front();
-  keyboard_.pop_front();
-  return keyText(key);
+  keyboard_.takeArrived();
+  const std::optional<Key> key = keyboard_.takeKey();
+  return key ? keyText(*key) : std::string{};
 }
 
 void Console::discardKeys(int count) {
-  takeArrivedKeys();
-  for (int dropped = 0; dropped < count && !keyboard_.empty(); ++dropped) keyboard_.pop_front();
+  keyboard_.takeArrived();
+  keyboard_.drop(count);
 }
 
 std::string Console::readLine() {
@@ -57,11 +36,9 @@ std::string Console::readLine() {
   screen_.cursorVisible = true;
   screen_.insertState = false;
   lineEnd_ = view.end();
-  takeArrivedKeys();
+  keyboard_.takeArrived();
   for (;;) {
-    while (keyboard_.empty()) waitForKey(std::nullopt);
-    const Key key = keyboard_.front();
-    keyboard_.pop_front();
+    const Key key = keyboard_.nextKey();
     EditStep step = editLine(std::move(line), key);
     line = std::move(step.line);
     if (step.outcome == EditOutcome::finished) break;

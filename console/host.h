@@ -5,13 +5,11 @@
 // the bell and drive a speaker. The terminal host, the plain-stream host and
 // the tests' scripted host implement it.
 
-#include <chrono>
 #include <optional>
 
+#include "console/clock.h"
 #include "console/key.h"
 #include "console/screen.h"
-
-using Time = std::chrono::microseconds;  // since an arbitrary start; steady
 
 class Host {
  public:

@@ -4,8 +4,11 @@
 // only shows it.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
+
+#include "console/pc_colour.h"
 
 enum class DisplayMode : std::uint8_t {
   text = 0,        // 80 x 25 characters, 16 colours
@@ -15,7 +18,7 @@ enum class DisplayMode : std::uint8_t {
 
 struct Cell {
   std::uint8_t byte = ' ';
-  std::uint8_t colour = 7;  // PC colour number 0..15 of the character's strokes
+  std::uint8_t colour = PcColour::lightGrey;  // PC colour number 0..15 of the character's strokes
   friend bool operator==(const Cell&, const Cell&) = default;
 };
 
@@ -25,7 +28,8 @@ struct Screen {
 
   DisplayMode mode = DisplayMode::text;
   int width = 80;  // 40 in fourColour, else 80
-  std::array<Cell, rows * maxColumns> cells{};
+  static constexpr std::size_t cellCount = rows * maxColumns;
+  std::array<Cell, cellCount> cells{};
   int cursorRow = 1;            // 1..25
   int cursorColumn = 1;         // 1..width+1 (width+1: past the edge)
   bool cursorVisible = false;   // shown while a line is being typed
@@ -37,8 +41,15 @@ struct Screen {
   std::uint64_t scrolls = 0;
   std::uint64_t clears = 0;
 
-  Cell& at(int row, int column) { return cells[(row - 1) * maxColumns + (column - 1)]; }
-  const Cell& at(int row, int column) const { return cells[(row - 1) * maxColumns + (column - 1)]; }
+  // Row 1..25, column 1..maxColumns. A cell outside the grid throws
+  // std::out_of_range rather than reach another row's cell or memory beyond.
+  Cell& at(int row, int column) { return cells.at(cellIndex(row, column)); }
+  const Cell& at(int row, int column) const { return cells.at(cellIndex(row, column)); }
+
+  static std::size_t cellIndex(int row, int column) {
+    if (row < 1 || row > rows || column < 1 || column > maxColumns) return cellCount;  // refused by at()
+    return static_cast<std::size_t>((row - 1) * maxColumns + (column - 1));
+  }
 
   // The row's bytes, `width` of them.
   std::string rowText(int row) const {

@@ -2,12 +2,8 @@
 
 #include <algorithm>
 
-namespace {
-constexpr std::uint8_t white = 15;
-}  // namespace
-
 std::uint8_t strokeColour(DisplayMode mode, std::uint8_t textColour) {
-  return mode == DisplayMode::text ? textColour : white;
+  return mode == DisplayMode::text ? textColour : std::uint8_t{PcColour::white};
 }
 
 void switchDisplayMode(Screen& screen, DisplayMode mode) {

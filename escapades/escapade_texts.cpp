@@ -1,12 +1,12 @@
 #include "escapades/escapade_texts.h"
 
-#include <array>
+#include "state/numbered_array.h"
 
 namespace {
 
 constexpr std::string_view mark = speechMark;
 
-const std::array<Passage, mischiefCount + 1> announcements = {{
+const NumberedArray<Passage, mischiefCount + 1> announcements = {{{
     {},
     {{"Suddenly, you hear a thump from the kitchen! There is a click, and then"},
      {"the kid's voice; ", mark, "Weady to bwast off! Da first moon twip! Wheeee!", mark},
@@ -22,9 +22,9 @@ const std::array<Passage, mischiefCount + 1> announcements = {{
     {{"There is suddenly heard a clicking shutter from way up in the attic."},
      {mark, "Hi, Henwy! How are tings at da wailwoad twack?", mark},
      {"Oh, what a night!"}},
-}};
+}}};
 
-const std::array<KidScene, mischiefCount + 1> scenes = {{
+const NumberedArray<KidScene, mischiefCount + 1> scenes = {{{
     {0, {}},
     {kitchen,
      {{"The kid is sitting in the microwave. The automatic cook timer is set to go"},
@@ -49,9 +49,9 @@ const std::array<KidScene, mischiefCount + 1> scenes = {{
       {"smelly bum from downtown. The kid gestures by way of introduction. The bum"},
       {"turns toward you: ", mark, "Howdy, ma'am! Don't happen ta have a cigarette"},
       {"do ya? I'm lookin' fer a cigarette...", mark}}},
-}};
+}}};
 
 }  // namespace
 
-const Passage& announcementOf(int escapade) { return announcements.at(escapade); }
-const KidScene& sceneOf(int escapade) { return scenes.at(escapade); }
+const Passage& announcementOf(int escapade) { return announcements[escapade]; }
+const KidScene& sceneOf(int escapade) { return scenes[escapade]; }

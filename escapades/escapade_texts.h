@@ -3,10 +3,7 @@
 // afar as it starts, and the scene in the room where it goes on.
 
 #include "state/game_state.h"
-#include "story/pieces.h"
-
-inline constexpr int mischiefCount = 6;  // escapades the kid gets up to
-inline constexpr int parentsReturn = 7;  // the escapade that ends the evening
+#include "story/passage.h"
 
 struct KidScene {
   RoomId room;

@@ -27,7 +27,7 @@ void rollEscapade(GameState& state, Console& console) {
 }
 
 void announceEscapade(Console& console, int n) {
-  if (n == parentsReturn) runEnding(console);
+  if (n == Escapade::parentsReturn) runEnding(console);
   if (n < 1 || n > mischiefCount) return;
   printPassage(console, announcementOf(n));
 }

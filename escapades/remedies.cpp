@@ -3,20 +3,13 @@
 #include <array>
 #include <string_view>
 
-#include "interpreter/commands.h"
-#include "story/pieces.h"
+#include "interpreter/nonsense_replies.h"
+#include "objects/inventory.h"
+#include "story/passage.h"
 
 namespace {
 
 constexpr std::string_view mark = speechMark;
-
-// The first inventory slot holding exactly that name, or 0 when none does.
-int carriedSlot(const GameState& state, std::string_view name) {
-  for (int slot = 1; slot <= inventorySlots; ++slot) {
-    if (state.inventory[slot] == name) return slot;
-  }
-  return 0;
-}
 
 bool lineHolds(const GameState& state, std::string_view text) {
   return state.commandLine.find(text) != std::string::npos;
@@ -64,14 +57,20 @@ struct DropRemedy {
 };
 
 const std::array<DropRemedy, 3> dropRemedies = {{
-    {"tricycle", garage, 2, {{"The kid sees his tricycle, jumps out of the car and rides away."}}},
+    {"tricycle",
+     garage,
+     Escapade::kidDrivingCar,
+     {{"The kid sees his tricycle, jumps out of the car and rides away."}}},
     {"leg of lamb",
      kidsBedroom,
-     5,
+     Escapade::kidWithLion,
      {{"The lion, long since trained with food, peacefully takes the meat and lumbers"},
       {"back into the truck, which pulls away."},
       {mark, "Dumb catsy.", mark}}},
-    {"cigar", attic, 6, {{mark, "Why, thankee, ma'am!", mark}, {"The bum takes the cigar and walks out."}}},
+    {"cigar",
+     attic,
+     Escapade::kidWithBum,
+     {{mark, "Why, thankee, ma'am!", mark}, {"The bum takes the cigar and walks out."}}},
 }};
 
 }  // namespace
@@ -81,10 +80,11 @@ ResumePoint insertPlate(GameState& state, Console& console) {
   // evening has gone, before the words of the line are looked at.
   if (state.currentRoom != kitchen) return replyNonsense(console);
   if (state.escapadeCount == 0) return reply(console, "The oven must be turned on first.");
-  if (state.escapadeCount > 1) return reply(console, "I see no reason to do that just now.");
+  if (state.escapadeCount > Escapade::kidInMicrowave)
+    return reply(console, "I see no reason to do that just now.");
   if (!lineHolds(state, "PLATE")) return reply(console, "It doesn't fit.");
   if (state.kidBusy != 1) return reply(console, "I see no reason to do that just now.");
-  const int slot = carriedSlot(state, "metal plate");
+  const int slot = findSlot(state, "metal plate");
   if (slot == 0) return reply(console, "You don't have anything that fits.");
   state.inventory[slot].clear();  // the plate stays in the microwave
   endEscapade(state, console, plateInserted);
@@ -92,16 +92,16 @@ ResumePoint insertPlate(GameState& state, Console& console) {
 }
 
 ResumePoint fixPipe(GameState& state, Console& console) {
-  if (!inProgressHere(state, basement, 3)) return replyNonsense(console);
+  if (!inProgressHere(state, basement, Escapade::kidInToilet)) return replyNonsense(console);
   if (!lineHolds(state, "WRENCH")) return reply(console, "You should use a tool.");
-  if (carriedSlot(state, "wrench") == 0) return reply(console, "You don't have a wrench.");
+  if (findSlot(state, "wrench") == 0) return reply(console, "You don't have a wrench.");
   endEscapade(state, console, pipeOpened);  // the wrench is kept
   return ResumePoint::promptPoint;
 }
 
 ResumePoint sprayBees(GameState& state, Console& console) {
-  if (!inProgressHere(state, kidsBedroom, 4)) return replyNonsense(console);
-  if (carriedSlot(state, "spray can") == 0) return reply(console, "You need something you can spray.");
+  if (!inProgressHere(state, kidsBedroom, Escapade::kidWithBees)) return replyNonsense(console);
+  if (findSlot(state, "spray can") == 0) return reply(console, "You need something you can spray.");
   endEscapade(state, console, beesSprayed);  // the can is kept
   return ResumePoint::promptPoint;
 }

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "escapades/remedies.h"
-#include "interpreter/house.h"
+#include "interpreter/house_commands.h"
 #include "objects/objects.h"
 #include "story/endings.h"
 
@@ -31,6 +31,11 @@ constexpr LineTest beginsWith(std::string_view text, std::size_t minimumLength =
 
 // Order matters: "USE" with "WRENCH" must come before plain "USE", and the
 // one-letter commands before everything that begins with those letters.
+//
+// GET and DROP want the verb, a blank and at least two characters more (an
+// object's name is never shorter): a bare "GET" or "DROP X" is no command and
+// goes on down the table. DROP cuts its noun after the fifth character, so
+// its seven leave a noun of at least two.
 const std::array<CommandEntry, 28> commandTable = {{
     {is("E"), Move{Direction::East}, {}},
     {is("W"), Move{Direction::West}, {}},

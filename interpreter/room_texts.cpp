@@ -1,11 +1,12 @@
 #include "interpreter/room_texts.h"
 
-#include <array>
 #include <vector>
+
+#include "state/numbered_array.h"
 
 namespace {
 
-const std::array<std::vector<std::string_view>, roomCount + 1> roomTexts = {{
+const NumberedArray<std::vector<std::string_view>, roomCount + 1> roomTexts = {{{
     {},
     {"Basement. You are in the basement. It is musty and damp in here. An exit lies",
      "east. There are some large pipes running across the ceiling."},
@@ -27,8 +28,8 @@ const std::array<std::vector<std::string_view>, roomCount + 1> roomTexts = {{
      "in here. A doorway exits west. A square opening can be seen in the ceiling."},
     {"Yard. Grass grows all about here in the little yard. A window leads in south."},
     {"Attic. You are in a dry, dusty attic. A hole in the floor leads down."},
-}};
+}}};
 
 }  // namespace
 
-std::span<const std::string_view> roomText(RoomId room) { return roomTexts.at(room); }
+std::span<const std::string_view> roomText(RoomId room) { return roomTexts[room]; }

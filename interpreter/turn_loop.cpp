@@ -1,8 +1,8 @@
 #include "interpreter/turn_loop.h"
 
 #include "escapades/escapades.h"
-#include "interpreter/commands.h"
-#include "interpreter/house.h"
+#include "interpreter/command_line.h"
+#include "interpreter/house_commands.h"
 #include "state/resume_point.h"
 #include "story/opening.h"
 

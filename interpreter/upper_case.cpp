@@ -1,8 +1,8 @@
+#include "interpreter/upper_case.h"
+
 #include <array>
 #include <cstdint>
 #include <utility>
-
-#include "interpreter/commands.h"
 
 namespace {
 
@@ -47,8 +47,9 @@ constexpr std::pair<std::uint8_t, std::uint8_t> accentedCapitals[] = {
 
 constexpr std::array<std::uint8_t, 256> makeCapitals() {
   std::array<std::uint8_t, 256> capitals{};
-  for (int byte = 0; byte < 256; ++byte) capitals[byte] = static_cast<std::uint8_t>(byte);
-  for (int byte = 'a'; byte <= 'z'; ++byte) capitals[byte] = static_cast<std::uint8_t>(byte - 'a' + 'A');
+  for (std::size_t byte = 0; byte < capitals.size(); ++byte) capitals[byte] = static_cast<std::uint8_t>(byte);
+  for (std::size_t byte = 'a'; byte <= 'z'; ++byte)
+    capitals[byte] = static_cast<std::uint8_t>(byte - 'a' + 'A');
   for (auto [small, capital] : accentedCapitals) capitals[small] = capital;
   return capitals;
 }

@@ -1,7 +1,7 @@
 #include "state/game_state.h"
 
 // East, West, North, South, Up, Down.
-const ExitTable mapData = {{
+const ExitTable mapData = {{{
     {0, 0, 0, 0, 0, 0},   // (unused)
     {2, 0, 0, 0, 0, 0},   // 1 Basement
     {0, 1, 4, 0, 0, 0},   // 2 Living Room
@@ -15,7 +15,7 @@ const ExitTable mapData = {{
     {0, 9, 0, 0, 12, 0},  // 10 Bathroom
     {0, 0, 0, 8, 0, 0},   // 11 Yard
     {0, 0, 0, 0, 0, 10},  // 12 Attic
-}};
+}}};
 
 void setUpNumbers(GameState& state) {
   state.blockedMessage = "You can't go that way.";
@@ -25,9 +25,7 @@ void setUpNumbers(GameState& state) {
 }
 
 void setUpExits(GameState& state) {
-  for (int room = 1; room <= roomCount; ++room) {
-    for (int d = 0; d < directionCount; ++d) state.exits[room][d] = mapData[room][d];
-  }
+  for (int room : roomNumbers()) state.exits[room] = mapData[room];
 }
 
 void setUpObjects(GameState& state) {

@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <string>
 
+#include "state/number_range.h"
+#include "state/numbered_array.h"
+
 using RoomId = std::int16_t;  // 1..12; 0 in an exit means "no exit that way"
 
 inline constexpr RoomId basement = 1;
@@ -22,17 +25,39 @@ inline constexpr RoomId yard = 11;
 inline constexpr RoomId attic = 12;
 inline constexpr int roomCount = 12;
 
+// The room numbers 1..12, in order.
+constexpr NumberRange roomNumbers() { return {1, roomCount}; }
+
 // The column order of mapData and of every ExitTable row.
 enum class Direction { East, West, North, South, Up, Down };
 inline constexpr int directionCount = 6;
 
 // Indexed [room][direction]; row 0 is unused so that room numbers index directly.
-using ExitTable = std::array<std::array<RoomId, directionCount>, roomCount + 1>;
+using ExitTable = NumberedArray<std::array<RoomId, directionCount>, roomCount + 1>;
+
+constexpr std::size_t columnOf(Direction direction) { return static_cast<std::size_t>(direction); }
 
 // The house's exits, row k for room k, in Direction order.
 extern const ExitTable mapData;
 
 inline constexpr int inventorySlots = 10;
+
+// The slot numbers 1..10, in the order every search of the inventory takes.
+constexpr NumberRange inventorySlotNumbers() { return {1, inventorySlots}; }
+
+// The evening's escapades in the order they come, numbered as escapadeCount
+// counts them: six mischiefs of the kid, each ended by its remedy, and then
+// the parents' return, which ends the game. Written Escapade::name.
+enum Escapade : std::int16_t {
+  kidInMicrowave = 1,
+  kidDrivingCar = 2,
+  kidInToilet = 3,
+  kidWithBees = 4,
+  kidWithLion = 5,
+  kidWithBum = 6,
+  parentsReturn = 7,
+};
+inline constexpr int mischiefCount = Escapade::kidWithBum;  // escapades the kid gets up to
 
 // The marker a locked door leaves in doorLocked.
 inline constexpr const char* lockedMarker = "DOR";
@@ -41,12 +66,12 @@ struct GameState {
   std::string blockedMessage;
   RoomId currentRoom = 0;
   std::int16_t kidBusy = 0;        // 1 while escapade escapadeCount is unremedied
-  std::int16_t escapadeCount = 0;  // escapades started; 7 is the parents' return
+  std::int16_t escapadeCount = 0;  // escapades started; Escapade::parentsReturn ends the game
   ExitTable exits{};
-  std::array<std::string, roomCount + 1> roomObject;      // [1..12]; "" = nothing lies there
-  std::array<std::string, inventorySlots + 1> inventory;  // [1..10]; "" = free slot
-  std::array<std::string, roomCount + 1> doorLocked;      // [1..12]; "DOR" while locked
-  std::string commandLine;                                // the last line read, upper-cased
+  NumberedArray<std::string, roomCount + 1> roomObject;      // [1..12]; "" = nothing lies there
+  NumberedArray<std::string, inventorySlots + 1> inventory;  // [1..10]; "" = free slot
+  NumberedArray<std::string, roomCount + 1> doorLocked;      // [1..12]; "DOR" while locked
+  std::string commandLine;                                   // the last line read, upper-cased
 };
 
 // The set-up steps, run by the start-up sequence in this order (with the

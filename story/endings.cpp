@@ -1,6 +1,6 @@
 #include "story/endings.h"
 
-#include "story/pieces.h"
+#include "story/passage.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "interpreter/commands.h"
+#include "interpreter/upper_case.h"
 #include "story/banner.h"
-#include "story/pieces.h"
+#include "story/passage.h"
 
 namespace {
 
@@ -49,9 +49,12 @@ void glideTitleLine(Console& console, const TitleLine& line) {
   scrollTitleLine(console, line.text, eraser, line.firstRow, line.lastRow);
 }
 
+// Here and under the banner the waits are two-second pauses in a row, never
+// one longer pause: a key cuts short only the pause it falls in, so a key
+// pressed early skips a moment of the opening, not the rest of it.
 void showTitleLines(Console& console) {
   console.setDisplayMode(DisplayMode::fourColour);
-  console.setColour(5);
+  console.setColour(PcColour::magenta);
   glideTitleLine(console, titleLines[0]);
   console.pause(2);
   glideTitleLine(console, titleLines[1]);
@@ -72,7 +75,7 @@ void showBanner(Console& console) {
 
 void typeAdvert(Console& console) {
   console.setDisplayMode(DisplayMode::text);
-  console.setColour(7);
+  console.setColour(PcColour::lightGrey);
   printEmptyLines(console, 25);  // down to the bottom row of the text window
   typewriterPrint(console, advert);
   console.printLine();

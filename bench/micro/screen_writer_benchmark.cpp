@@ -13,7 +13,7 @@
 #include "console/console.h"
 #include "hosts/terminal/screen_writer.h"
 #include "hosts/terminal/terminfo.h"
-#include "interpreter/commands.h"
+#include "interpreter/command_line.h"
 #include "interpreter/turn_loop.h"
 #include "state/game_state.h"
 #include "state/resume_point.h"

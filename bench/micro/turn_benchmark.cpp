@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "console/console.h"
-#include "interpreter/commands.h"
+#include "interpreter/command_line.h"
 #include "interpreter/turn_loop.h"
 #include "state/game_state.h"
 #include "state/resume_point.h"

@@ -86,7 +86,7 @@ char asciiLookAlikeOf(std::uint8_t byte) { return asciiLookAlikes[byte]; }
 
 std::optional<std::uint8_t> cp437FromUnicode(char32_t code) {
   if (code >= 0x20 && code < 0x7F) return static_cast<std::uint8_t>(code);
-  for (int byte = 0x80; byte <= 0xFF; ++byte)
+  for (std::size_t byte = 0x80; byte < unicodeGlyphs.size(); ++byte)
     if (unicodeGlyphs[byte] == code) return static_cast<std::uint8_t>(byte);
   return std::nullopt;
 }

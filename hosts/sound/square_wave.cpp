@@ -79,9 +79,9 @@ Rendered renderFadeOut(const WaveState& before) {
   fade.after.level = 0;
   if (before.silent || before.level == 0) return fade;
   fade.samples.resize(fadeSamples);
-  for (int i = 0; i < fadeSamples; ++i)
+  for (std::size_t i = 0; i < fade.samples.size(); ++i)
     fade.samples[i] = static_cast<std::int16_t>(
-        std::lround(before.level * static_cast<double>(fadeSamples - 1 - i) / fadeSamples));
+        std::lround(before.level * static_cast<double>(fade.samples.size() - 1 - i) / fadeSamples));
   return fade;
 }
 

@@ -8,8 +8,6 @@ namespace {
 // brown (ANSI yellow), light grey (ANSI white).
 constexpr std::array<short, 8> ansiOfPc{0, 4, 2, 6, 1, 5, 3, 7};
 
-constexpr int white = 15;
-
 }  // namespace
 
 TerminalColour foregroundFor(int pcColour, int terminalColours) {
@@ -28,8 +26,8 @@ short backgroundFor(int pcColour, int terminalColours) {
 
 PcColours pcColoursOf(const Screen& screen, const Cell& cell) {
   switch (screen.mode) {
-    case DisplayMode::fourColour: return {white, static_cast<std::uint8_t>(screen.background & 15)};
-    case DisplayMode::twoColour: return {white, 0};
+    case DisplayMode::fourColour: return {PcColour::white, static_cast<std::uint8_t>(screen.background & 15)};
+    case DisplayMode::twoColour: return {PcColour::white, 0};
     case DisplayMode::text: break;
   }
   return {static_cast<std::uint8_t>(cell.colour & 15), 0};

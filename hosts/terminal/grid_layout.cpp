@@ -26,15 +26,15 @@ std::string sizeText(int columns, int rows) {
   return std::to_string(columns) + glue + 'x' + glue + std::to_string(rows);
 }
 
-std::vector<std::string> wrapWords(const std::vector<std::string>& sentences, int width) {
+std::vector<std::string> wrapWords(const std::vector<std::string>& sentences, std::size_t width) {
   std::vector<std::string> lines;
   for (const std::string& sentence : sentences) {
     std::istringstream words(sentence);
     std::string word;
     std::string line;
     while (words >> word) {
-      if (static_cast<int>(word.size()) > width) word.resize(width);
-      if (!line.empty() && static_cast<int>(line.size() + 1 + word.size()) > width) {
+      if (word.size() > width) word.resize(width);
+      if (!line.empty() && line.size() + 1 + word.size() > width) {
         lines.push_back(line);
         line.clear();
       }
@@ -50,14 +50,15 @@ std::vector<std::string> wrapWords(const std::vector<std::string>& sentences, in
 
 std::vector<std::string> sizeNotice(int terminalRows, int terminalColumns) {
   if (terminalRows <= 0 || terminalColumns <= 0) return {};
+  const auto rows = static_cast<std::size_t>(terminalRows);
+  const auto columns = static_cast<std::size_t>(terminalColumns);
   const std::string needed = sizeText(neededColumns, neededRows);
   const std::string size = sizeText(terminalColumns, terminalRows);
   // The full wording where it fits, a terse one in a very small terminal.
   std::vector<std::string> lines = wrapWords({"Moonrattle needs a terminal of at least " + needed + ".",
                                               "This one is " + size + ".", "Please make it larger."},
-                                             terminalColumns);
-  if (static_cast<int>(lines.size()) > terminalRows)
-    lines = wrapWords({"Need " + needed + ", have " + size}, terminalColumns);
-  if (static_cast<int>(lines.size()) > terminalRows) lines.resize(terminalRows);
+                                             columns);
+  if (lines.size() > rows) lines = wrapWords({"Need " + needed + ", have " + size}, columns);
+  if (lines.size() > rows) lines.resize(rows);
   return lines;
 }

@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
-inline constexpr int neededColumns = 80;
-inline constexpr int neededRows = 24;
+#include "console/screen.h"
+#include "console/text_screen.h"
+
+inline constexpr int neededColumns = Screen::maxColumns;
+inline constexpr int neededRows = textWindowBottom;
 
 struct GridLayout {
   bool fits = false;

@@ -74,7 +74,7 @@ void PlainTranscript::emitLine(std::int64_t line, const std::string& text, std::
 
 void PlainTranscript::emitPrompt(const Screen& screen, std::string& out) {
   const std::int64_t line = absoluteLine(screen, screen.cursorRow);
-  const int typedUpTo = std::clamp(screen.cursorColumn - 1, 0, screen.width);
+  const auto typedUpTo = static_cast<std::size_t>(std::clamp(screen.cursorColumn - 1, 0, screen.width));
   const std::string prefix = screen.rowText(screen.cursorRow).substr(0, typedUpTo);
   if (pendingLine_ == line) {
     if (prefix.starts_with(pendingPrefix_)) {
@@ -104,7 +104,7 @@ std::string PlainTranscript::typed(const Screen& screen, std::string_view echo, 
     closePending(out);
     openText(out);
     pendingLine_ = line;
-    const int typedUpTo = std::clamp(screen.cursorColumn - 1, 0, screen.width);
+    const auto typedUpTo = static_cast<std::size_t>(std::clamp(screen.cursorColumn - 1, 0, screen.width));
     pendingPrefix_ = screen.rowText(screen.cursorRow).substr(0, typedUpTo);
   }
   out += encode_(echo);

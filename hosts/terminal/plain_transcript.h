@@ -8,6 +8,7 @@
 // opening's gliding title lines come out once each, where they come to rest,
 // and a prompt comes out with the line typed after it.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -51,7 +52,7 @@ class PlainTranscript {
   std::int64_t nextLine_ = 1;                // first absolute line not yet told
   bool pageHasText_ = false;                 // leading blank rows of a page are skipped
   bool anyText_ = false;                     // pages after the first get a blank line first
-  int blankRun_ = 0;                         // blank rows seen, told only if text follows
+  std::size_t blankRun_ = 0;                 // blank rows seen, told only if text follows
   std::optional<std::int64_t> pendingLine_;  // the prompt's line, written in part
   std::string pendingPrefix_;
 };

@@ -126,19 +126,20 @@ TEST_P(LengthLimit, RefusesWhatWouldPass255Characters) {
 
 INSTANTIATE_TEST_SUITE_P(
     EdgesOf255, LengthLimit,
-    ::testing::Values(LimitCase{"the 255th character fits", 254, "b", 0, 255},
-                      LimitCase{"the 256th is refused", 255, "b", 1, 255},
-                      LimitCase{"each further one too", 255, "bcd", 3, 255},
-                      LimitCase{"overwrite in a full line is fine", 255, "{Home}b", 0, 255},
-                      LimitCase{"insert in a full line is refused", 255, "{Home}{Ins}b", 1, 255},
-                      LimitCase{"right at the end of a full line", 255, "{Right}", 1, 255},
-                      LimitCase{"a tab that fits", 247, "{Tab}", 0, 248},
-                      LimitCase{"a tab that would reach 256", 248, "{Tab}", 1, 248},
-                      LimitCase{"an overwriting tab near the end", 250, "{Left}{Left}{Tab}", 1, 250},
-                      LimitCase{"deleting makes room again", 255, "{BS}bc", 1, 255}));
+    ::testing::Values(
+        LimitCase{"the 255th character fits", maxLineLength - 1, "b", 0, maxLineLength},
+        LimitCase{"the 256th is refused", maxLineLength, "b", 1, maxLineLength},
+        LimitCase{"each further one too", maxLineLength, "bcd", 3, maxLineLength},
+        LimitCase{"overwrite in a full line is fine", maxLineLength, "{Home}b", 0, maxLineLength},
+        LimitCase{"insert in a full line is refused", maxLineLength, "{Home}{Ins}b", 1, maxLineLength},
+        LimitCase{"right at the end of a full line", maxLineLength, "{Right}", 1, maxLineLength},
+        LimitCase{"a tab that fits", 247, "{Tab}", 0, 248},
+        LimitCase{"a tab that would reach 256", 248, "{Tab}", 1, 248},
+        LimitCase{"an overwriting tab near the end", 250, "{Left}{Left}{Tab}", 1, 250},
+        LimitCase{"deleting makes room again", maxLineLength, "{BS}bc", 1, maxLineLength}));
 
 TEST(LengthLimit, RefusalLeavesTextAndCursorUnchanged) {
-  const LineState full{std::string(255, 'a'), 100, true};
+  const LineState full{std::string(maxLineLength, 'a'), 100, true};
   const EditStep step = editLine(full, Key::character('b'));
   EXPECT_EQ(step.outcome, EditOutcome::refused);
   EXPECT_EQ(step.line, full);

@@ -40,7 +40,7 @@ TEST(ReadLine, KeysTypedBeforeTheCallStartTheLine) {
 
 TEST(ReadLine, TheTypedLineStaysOnScreenAndTheCursorGoesToTheNextRow) {
   ScriptedConsole machine;
-  machine.console.setColour(10);
+  machine.console.setColour(PcColour::lightGreen);
   EXPECT_EQ(readAfterPrompt(machine, "look{Enter}"), "look");
   const Screen& screen = machine.console.screen();
   EXPECT_EQ(rowOf(screen, 1), ">look");
@@ -206,8 +206,8 @@ TEST(LineOnScreen, FollowsTheWindowWhenItsWrappingScrolls) {
   EXPECT_EQ(rowOf(screen, 21), "above 23");
   EXPECT_EQ(rowOf(screen, 22), ">Z" + std::string(78, 'x'));
   EXPECT_EQ(rowOf(screen, 23), std::string(20, 'x'));
-  EXPECT_EQ(rowOf(screen, 24), "");
-  EXPECT_EQ(screen.cursorRow, 24);
+  EXPECT_EQ(rowOf(screen, textWindowBottom), "");
+  EXPECT_EQ(screen.cursorRow, textWindowBottom);
 }
 
 TEST(LineOnScreen, EnterMakesTheLineEndFromTheCursorsRow) {
@@ -238,7 +238,7 @@ TEST(LineOnScreen, EveryLineStartsInOverwrite) {
 
 TEST(LineLimit, The256thCharacterRingsTheBellAndIsDropped) {
   ScriptedConsole machine;
-  const std::string full(255, 'k');
+  const std::string full(maxLineLength, 'k');
   EXPECT_EQ(readAfterPrompt(machine, full + "zz{Enter}"), full);
   EXPECT_EQ(machine.host.bells().size(), 2u);
 }
@@ -246,7 +246,7 @@ TEST(LineLimit, The256thCharacterRingsTheBellAndIsDropped) {
 TEST(LineLimit, TheBellWaitsForASoundingTone) {
   ScriptedConsole machine;
   machine.console.tone(100, 4);
-  readAfterPrompt(machine, std::string(256, 'k') + "{Enter}");
+  readAfterPrompt(machine, std::string(maxLineLength + 1, 'k') + "{Enter}");
   ASSERT_EQ(machine.host.bells().size(), 1u);
   EXPECT_EQ(machine.host.bells()[0], ticks(4));
 }
@@ -284,7 +284,7 @@ TEST(Break, AfterAShortenedLineThatFillsItsRowMakesNoEmptyRow) {
 
 TEST(Break, PrintsInTheCurrentColour) {
   ScriptedConsole machine;
-  machine.console.setColour(10);
+  machine.console.setColour(PcColour::lightGreen);
   EXPECT_THROW(readAfterPrompt(machine, "{Break}"), Terminated);
   EXPECT_EQ(machine.host.lastShown().at(2, 1), (Cell{'*', 10}));
 }

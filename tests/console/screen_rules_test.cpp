@@ -17,14 +17,14 @@ void printNumberedLines(Console& console, int count) {
 TEST(LineEnd, OnRow24ScrollsTheWindowAndStaysOnRow24) {
   ScriptedConsole machine;
   printNumberedLines(machine.console, 23);
-  ASSERT_EQ(machine.console.screen().cursorRow, 24);
+  ASSERT_EQ(machine.console.screen().cursorRow, textWindowBottom);
   machine.console.printLine("last");
   const Screen& screen = machine.console.screen();
   EXPECT_EQ(rowOf(screen, 1), "line 2");
   EXPECT_EQ(rowOf(screen, 22), "line 23");
   EXPECT_EQ(rowOf(screen, 23), "last");
-  EXPECT_EQ(rowOf(screen, 24), "");
-  EXPECT_EQ(screen.cursorRow, 24);
+  EXPECT_EQ(rowOf(screen, textWindowBottom), "");
+  EXPECT_EQ(screen.cursorRow, textWindowBottom);
   EXPECT_EQ(screen.cursorColumn, 1);
   EXPECT_EQ(screen.scrolls, 1u);
 }
@@ -38,8 +38,8 @@ TEST(LineEnd, OnRow25LeavesItsTextThereAndScrollsOnlyTheWindow) {
   EXPECT_EQ(rowOf(screen, 25), "bottom");
   EXPECT_EQ(rowOf(screen, 1), "line 2");
   EXPECT_EQ(rowOf(screen, 2), "line 3");
-  EXPECT_EQ(rowOf(screen, 24), "");
-  EXPECT_EQ(screen.cursorRow, 24);
+  EXPECT_EQ(rowOf(screen, textWindowBottom), "");
+  EXPECT_EQ(screen.cursorRow, textWindowBottom);
   EXPECT_EQ(screen.cursorColumn, 1);
   EXPECT_EQ(screen.scrolls, 1u);
 }
@@ -102,7 +102,7 @@ TEST(Wrapping, PastTheEdgeOfRow25ContinuesOnRow24AndScrolls) {
   machine.console.printText(std::string(80, 'x') + "tail");
   const Screen& screen = machine.console.screen();
   EXPECT_EQ(rowOf(screen, 25), std::string(80, 'x'));
-  EXPECT_EQ(rowOf(screen, 24), "tail");
+  EXPECT_EQ(rowOf(screen, textWindowBottom), "tail");
   EXPECT_EQ(rowOf(screen, 1), "");  // "top" scrolled away
   EXPECT_EQ(screen.scrolls, 1u);
 }
@@ -146,39 +146,39 @@ TEST(CursorMoves, OutOfRangeValuesStayInsideTheGrid) {
 TEST(Colours, TextModeColoursOnlyWhatIsWrittenAfterwards) {
   ScriptedConsole machine;
   machine.console.printText("a");
-  machine.console.setColour(10);
+  machine.console.setColour(PcColour::lightGreen);
   machine.console.printText("b");
-  machine.console.setColour(7);
+  machine.console.setColour(PcColour::lightGrey);
   machine.console.printText("c");
   const Screen& screen = machine.console.screen();
-  EXPECT_EQ(screen.at(1, 1), (Cell{'a', 7}));
-  EXPECT_EQ(screen.at(1, 2), (Cell{'b', 10}));
-  EXPECT_EQ(screen.at(1, 3), (Cell{'c', 7}));
+  EXPECT_EQ(screen.at(1, 1), (Cell{'a', PcColour::lightGrey}));
+  EXPECT_EQ(screen.at(1, 2), (Cell{'b', PcColour::lightGreen}));
+  EXPECT_EQ(screen.at(1, 3), (Cell{'c', PcColour::lightGrey}));
   EXPECT_EQ(screen.background, 0);
 }
 
 TEST(Colours, FourColourModeTurnsTheWholeBackgroundAlsoBehindEarlierText) {
   ScriptedConsole machine(DisplayMode::fourColour);
   machine.console.printText("TITLE");
-  machine.console.setColour(5);
+  machine.console.setColour(PcColour::magenta);
   machine.console.printText("!");
   const Screen& screen = machine.console.screen();
-  EXPECT_EQ(screen.background, 5);
-  EXPECT_EQ(screen.at(1, 1), (Cell{'T', 15}));
-  EXPECT_EQ(screen.at(1, 6), (Cell{'!', 15}));
+  EXPECT_EQ(screen.background, PcColour::magenta);
+  EXPECT_EQ(screen.at(1, 1), (Cell{'T', PcColour::white}));
+  EXPECT_EQ(screen.at(1, 6), (Cell{'!', PcColour::white}));
 }
 
 TEST(Colours, TwoColourModeDrawsWhiteAndIgnoresColours) {
   ScriptedConsole machine(DisplayMode::twoColour);
-  machine.console.setColour(5);
+  machine.console.setColour(PcColour::magenta);
   machine.console.printText("a");
-  EXPECT_EQ(machine.console.screen().at(1, 1), (Cell{'a', 15}));
+  EXPECT_EQ(machine.console.screen().at(1, 1), (Cell{'a', PcColour::white}));
   EXPECT_EQ(machine.console.screen().background, 0);
 }
 
 TEST(DisplayModes, ASwitchClearsAndResetsEverything) {
   ScriptedConsole machine(DisplayMode::fourColour);
-  machine.console.setColour(5);
+  machine.console.setColour(PcColour::magenta);
   machine.console.moveCursor(20, 3);
   machine.console.printLine("old");
   machine.console.setDisplayMode(DisplayMode::text);
@@ -190,16 +190,16 @@ TEST(DisplayModes, ASwitchClearsAndResetsEverything) {
   EXPECT_EQ(rowOf(screen, 20), "");
   EXPECT_EQ(screen.clears, 2u);
   machine.console.printText("x");
-  EXPECT_EQ(screen.at(1, 1), (Cell{'x', 7}));
+  EXPECT_EQ(screen.at(1, 1), (Cell{'x', PcColour::lightGrey}));
 }
 
 TEST(DisplayModes, TheTextColourReturnsToGreyOnASwitch) {
   ScriptedConsole machine;
-  machine.console.setColour(10);
+  machine.console.setColour(PcColour::lightGreen);
   machine.console.setDisplayMode(DisplayMode::twoColour);
   machine.console.setDisplayMode(DisplayMode::text);
   machine.console.printText("x");
-  EXPECT_EQ(machine.console.screen().at(1, 1).colour, 7);
+  EXPECT_EQ(machine.console.screen().at(1, 1).colour, PcColour::lightGrey);
 }
 
 TEST(DisplayModes, SelectingTheModeInForceChangesNothing) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "state/numbered_array.h"
 #include "tests/support/opening_steps.h"
 #include "tests/support/text_rows.h"
 #include "tests/support/tmux_session.h"
@@ -91,7 +92,7 @@ TEST(EveningEndToEnd, TheAdvertTypesItselfInAboutFiveAndAHalfSeconds) {
 }
 
 // The house, for finding the way: exits East, West, North, South, Up, Down.
-constexpr std::array<std::array<int, 6>, 13> houseMap = {{
+constexpr NumberedArray<std::array<int, 6>, 13> houseMap = {{{
     {0, 0, 0, 0, 0, 0},
     {2, 0, 0, 0, 0, 0},
     {0, 1, 4, 0, 0, 0},
@@ -105,20 +106,20 @@ constexpr std::array<std::array<int, 6>, 13> houseMap = {{
     {0, 9, 0, 0, 12, 0},
     {0, 0, 0, 8, 0, 0},
     {0, 0, 0, 0, 0, 10},
-}};
+}}};
 constexpr std::array<const char*, 6> moveLetters = {"e", "w", "n", "s", "u", "d"};
 
 // Shortest way between two rooms; the Basement only once its door is open.
 std::vector<std::string> wayBetween(int from, int to, bool doorOpen) {
-  std::array<int, 13> cameFrom{};
-  std::array<int, 13> byMove{};
+  NumberedArray<int, 13> cameFrom{};
+  NumberedArray<std::size_t, 13> byMove{};
   cameFrom.fill(-1);
   cameFrom[from] = from;
   std::deque<int> queue{from};
   while (!queue.empty()) {
     const int room = queue.front();
     queue.pop_front();
-    for (int d = 0; d < 6; ++d) {
+    for (std::size_t d = 0; d < moveLetters.size(); ++d) {
       const int next = houseMap[room][d];
       if (next == 0 || cameFrom[next] != -1 || (next == 1 && !doorOpen)) continue;
       cameFrom[next] = room;
@@ -132,7 +133,7 @@ std::vector<std::string> wayBetween(int from, int to, bool doorOpen) {
   return moves;
 }
 
-const std::array<std::string, 7> announcementStarts = {
+const NumberedArray<std::string, 7> announcementStarts = {{
     "",
     "Suddenly, you hear a thump from the kitchen! There is a click, and then",
     "Vrooom! Vroom! You hear the car purr to life from the garage; BAM! CRASH!",
@@ -140,14 +141,14 @@ const std::array<std::string, 7> announcementStarts = {
     "Bzzzz! Bzzzz! You suddenly hear strange buzzing sounds from the bedroom...",
     "Suddenly, you hear a latch pop open and a squealing door...from up near the",
     "There is suddenly heard a clicking shutter from way up in the attic.",
-};
+}};
 
 struct Remedy {
   int room;
   const char* line;
   const char* answer;
 };
-const std::array<Remedy, 7> remedies = {{
+const NumberedArray<Remedy, 7> remedies = {{{
     {0, "", ""},
     {5, "put plate", "Click! You drop in the metal plate just as the timer reaches zero!"},
     {6, "drop tricycle", "The kid sees his tricycle, jumps out of the car and rides away."},
@@ -155,7 +156,7 @@ const std::array<Remedy, 7> remedies = {{
     {8, "spray bees", "PSSSST! The can was filled with bug killer. The bees are dead."},
     {8, "drop leg of lamb", "The lion, long since trained with food, peacefully takes the meat and lumbers"},
     {12, "drop cigar", "\"Why, thankee, ma'am!\""},
-}};
+}}};
 
 // Plays the game through the terminal, keeping track of where it stands.
 class Babysitter {

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "console/pc_colour.h"
 #include "tests/support/opening_steps.h"
 #include "tests/support/text_rows.h"
 #include "tests/support/tmux_session.h"
@@ -116,9 +117,10 @@ TEST(HouseEndToEnd, TheLivingRoomFollowsTheArrivalAndThePromptIsLightGreen) {
   auto echo = lastRowEqual(plain, ">e");
   ASSERT_TRUE(echo);
   EXPECT_EQ(trimmed(plain[*echo + 1]), "") << "one empty line before the answer";
-  EXPECT_EQ(colourAt(coloured[*echo], ">e"), 10) << coloured[*echo];
-  EXPECT_NE(colourAt(coloured[*echo + 2], "You can't go that way."), 10) << coloured[*echo + 2];
-  EXPECT_NE(colourAt(coloured[*first], "Living Room."), 10) << coloured[*first];
+  EXPECT_EQ(colourAt(coloured[*echo], ">e"), PcColour::lightGreen) << coloured[*echo];
+  EXPECT_NE(colourAt(coloured[*echo + 2], "You can't go that way."), PcColour::lightGreen)
+      << coloured[*echo + 2];
+  EXPECT_NE(colourAt(coloured[*first], "Living Room."), PcColour::lightGreen) << coloured[*first];
 }
 
 TEST(HouseEndToEnd, TheKeyFromTheAtticOpensTheBasement) {

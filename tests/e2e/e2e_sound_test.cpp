@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "burst_analysis.h"
+#include "console/clock.h"
 #include "hosts/sound/square_wave.h"
 #include "hosts/sound/tone_stream.h"
 #include "temporary_directory.h"
@@ -22,8 +23,8 @@ using namespace std::chrono;
 namespace {
 
 constexpr std::string_view advert = "WANTED: Someone to babysit four year old...$50....Want the job? (y/n)";
-constexpr double halfTickMs = 1000.0 / 18.2 / 2;
-constexpr double oneTickMs = 1000.0 / 18.2;
+constexpr double halfTickMs = 1000.0 / ticksPerSecond / 2;
+constexpr double oneTickMs = 1000.0 / ticksPerSecond;
 
 std::string readText(const fs::path& path) {
   std::ifstream in(path);
@@ -96,7 +97,7 @@ TEST(SoundEndToEnd, TheAdvertClicksThroughTheSoundDeviceAndRunsTheSameWithout) {
     EXPECT_EQ(run->standardError, "") << "nothing may reach the terminal";
     // 68 characters after the first, 1.5 ticks apart but for the first step
     // of half a tick: 101 ticks, 5.55 s, give or take the screen's polling.
-    EXPECT_NEAR(run->advertSeconds, 101 / 18.2, 0.35);
+    EXPECT_NEAR(run->advertSeconds, 101 / ticksPerSecond, 0.35);
   }
   EXPECT_EQ(sounding.question, quiet.question);
   EXPECT_NEAR(sounding.advertSeconds, quiet.advertSeconds, 0.25) << "the device set the pace";

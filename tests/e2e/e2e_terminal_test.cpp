@@ -247,7 +247,7 @@ TEST(TerminalLife, TheLocaleDecidesBetweenGlyphsAndAsciiLookAlikes) {
     EXPECT_EQ(rows[9].substr(0, 12), std::string(12, ' ')) << c.environment;
     EXPECT_EQ(rows[9].substr(12, c.corner.size()), c.corner) << c.environment << rows[9];
     bool ascii = true;
-    for (int row = 9; row <= 11; ++row)
+    for (std::size_t row = 9; row <= 11; ++row)
       for (char byte : rows[row]) ascii = ascii && static_cast<unsigned char>(byte) < 0x80;
     EXPECT_EQ(ascii, c.asciiOnly) << c.environment << session.screenText();
     session.sendKeys({"C-c"});
@@ -326,7 +326,7 @@ TEST(TerminalLife, ManyScrollingTurnsLeaveTheScreenAsAFullRedrawDrawsIt) {
     const Rows played = session.capture();
     // A resize redraws every row from the game's screen.
     session.resize(width + 2, height + 2);
-    const std::string shiftedPrompt = std::string((width + 2 - 80) / 2, ' ') + ">";
+    const std::string shiftedPrompt = std::string(static_cast<std::size_t>((width + 2 - 80) / 2), ' ') + ">";
     ASSERT_TRUE(session.waitFor(
         [&](const Rows& rows) {
           return rows.size() == static_cast<std::size_t>(height + 2) &&

@@ -41,7 +41,7 @@ TEST_F(EndingTest, TheParentsReturnBelowTheRoomTextAndNothingFollows) {
     setUpGame(state);
     standIn(c.room);
     state.roomObject[c.room] = c.lyingThere;
-    setEscapade(6, 0);
+    setEscapade(Escapade::kidWithBum, 0);
     const Lines room = roomText();
     host.typeLine("");
     random->push(ScriptedRandom::hit);
@@ -49,7 +49,7 @@ TEST_F(EndingTest, TheParentsReturnBelowTheRoomTextAndNothingFollows) {
     EXPECT_EQ(statusOfTheEnd([&] { runLookPoint(state, console); }), 0);
     // The typed Enter leaves the empty line the final prompt's answer stood on.
     EXPECT_EQ(printed.lines(), concat({room, expected::parentsReturn, {expected::pressEnter, ""}}));
-    EXPECT_EQ(state.escapadeCount, 7);
+    EXPECT_EQ(state.escapadeCount, Escapade::parentsReturn);
     EXPECT_EQ(state.kidBusy, 1);
   }
 }

@@ -5,8 +5,9 @@
 
 #include "escapades/escapades.h"
 #include "expected_lines.h"
-#include "interpreter/commands.h"
+#include "interpreter/command_line.h"
 #include "interpreter/turn_loop.h"
+#include "interpreter/upper_case.h"
 #include "tests/support/game_fixture.h"
 
 namespace {

@@ -12,7 +12,7 @@
 namespace expected {
 
 // [n] for escapade n = 1..6; [0] unused.
-inline const std::array<Lines, 7> announcement = {{
+inline const NumberedArray<Lines, mischiefCount + 1> announcement = {{{
     {},
     {"Suddenly, you hear a thump from the kitchen! There is a click, and then",
      "the kid's voice; \"Weady to bwast off! Da first moon twip! Wheeee!\"", "tic...tic...tic...tic..."},
@@ -26,12 +26,12 @@ inline const std::array<Lines, 7> announcement = {{
      "\"Don't wowwy, I won't make ya do any twicks! Wet's pway fetch!\""},
     {"There is suddenly heard a clicking shutter from way up in the attic.",
      "\"Hi, Henwy! How are tings at da wailwoad twack?\"", "Oh, what a night!"},
-}};
+}}};
 
-inline constexpr std::array<RoomId, 7> sceneRoom = {0,           kitchen,     garage, bathroom,
-                                                    kidsBedroom, kidsBedroom, attic};
+inline constexpr NumberedArray<RoomId, mischiefCount + 1> sceneRoom = {
+    {0, kitchen, garage, bathroom, kidsBedroom, kidsBedroom, attic}};
 
-inline const std::array<Lines, 7> scene = {{
+inline const NumberedArray<Lines, mischiefCount + 1> scene = {{{
     {},
     {"The kid is sitting in the microwave. The automatic cook timer is set to go",
      "off in a few minutes. This new model has a safety latch that can't be",
@@ -49,7 +49,7 @@ inline const std::array<Lines, 7> scene = {{
      "smelly bum from downtown. The kid gestures by way of introduction. The bum",
      "turns toward you: \"Howdy, ma'am! Don't happen ta have a cigarette",
      "do ya? I'm lookin' fer a cigarette...\""},
-}};
+}}};
 
 inline const Lines plateRemedy = {
     "Click! You drop in the metal plate just as the timer reaches zero!",

@@ -30,8 +30,8 @@ const std::string advert = "WANTED: Someone to babysit four year old...$50....Wa
 const std::string askAgain = "Well...DOST THOU WANT THE JOB???";
 
 // The whole screen expected: the given rows hold their text, every other row is blank.
-std::vector<std::string> screenWith(const std::vector<std::pair<int, std::string>>& texts) {
-  std::vector<std::string> rows(Screen::rows + 1);
+Lines screenWith(const std::vector<std::pair<std::size_t, std::string>>& texts) {
+  Lines rows(Screen::rows + 1);
   for (const auto& [row, text] : texts) rows[row] = text;
   return rows;
 }
@@ -75,7 +75,7 @@ class OpeningTest : public GameTest {
 
 TEST_F(OpeningTest, TheTitleLinesGlideUpAndComeToRestOnRowsFourNineAndFourteen) {
   ASSERT_EQ(run(), Outcome::waitingForAnAnswer);
-  const std::vector<std::vector<std::string>> expectedScreens = {
+  const std::vector<Lines> expectedScreens = {
       screenWith({{6, titleLine1}}),
       screenWith({{5, titleLine1}, {10, titleLine2}}),
       screenWith({{4, titleLine1}, {9, titleLine2}, {14, titleLine3}}),
@@ -86,7 +86,7 @@ TEST_F(OpeningTest, TheTitleLinesGlideUpAndComeToRestOnRowsFourNineAndFourteen) 
     SCOPED_TRACE(i);
     EXPECT_EQ(rowsOf(screens[i]), expectedScreens[i]);
     EXPECT_EQ(screens[i].width, 40);
-    EXPECT_EQ(screens[i].background, 5) << "magenta behind everything";
+    EXPECT_EQ(screens[i].background, PcColour::magenta) << "magenta behind everything";
   }
 }
 
@@ -99,7 +99,8 @@ TEST_F(OpeningTest, TheBannerStandsAloneOnRowsTenToTwelve) {
   for (int row = 1; row <= Screen::rows; ++row) {
     SCOPED_TRACE(row);
     if (row >= 10 && row <= 12)
-      EXPECT_EQ(screen.rowText(row), std::string(titleBanner[row - 10]) + std::string(80 - bannerWidth, ' '));
+      EXPECT_EQ(screen.rowText(row), std::string(titleBanner[static_cast<std::size_t>(row - 10)]) +
+                                         std::string(80 - bannerWidth, ' '));
     else
       EXPECT_EQ(rowOf(screen, row), "");
   }
@@ -131,14 +132,17 @@ TEST(TitleBanner, EachRowIsSeventyBytesOfBoxDrawingAfterTwelveBlanks) {
   for (std::string_view row : titleBanner) {
     ASSERT_EQ(row.size(), 70u);
     EXPECT_EQ(row.substr(0, 12), std::string(12, ' '));
-    for (unsigned char byte : row) EXPECT_TRUE(byte == ' ' || armsOf(byte)) << static_cast<int>(byte);
+    for (char byte : row) {
+      const auto code = static_cast<unsigned char>(byte);
+      EXPECT_TRUE(code == ' ' || armsOf(code)) << static_cast<int>(code);
+    }
   }
 }
 
 TEST(TitleBanner, TenLettersStandBetweenBlankColumns) {
   std::vector<int> letterWidths;
   int width = 0;
-  for (int column = bannerIndent; column < bannerWidth; ++column) {
+  for (std::size_t column = bannerIndent; column < bannerWidth; ++column) {
     const bool blank =
         titleBanner[0][column] == ' ' && titleBanner[1][column] == ' ' && titleBanner[2][column] == ' ';
     if (!blank) ++width;
@@ -153,8 +157,8 @@ TEST(TitleBanner, TenLettersStandBetweenBlankColumns) {
 
 TEST(TitleBanner, NeighbouringStrokesJoinUp) {
   // Where two glyphs touch, an arm reaching out must meet one reaching back.
-  for (int row = 0; row < 3; ++row) {
-    for (int column = 0; column < bannerWidth; ++column) {
+  for (std::size_t row = 0; row < titleBanner.size(); ++row) {
+    for (std::size_t column = 0; column < bannerWidth; ++column) {
       const auto here = armsOf(static_cast<unsigned char>(titleBanner[row][column]));
       if (!here) continue;
       if (column + 1 < bannerWidth) {
@@ -162,7 +166,7 @@ TEST(TitleBanner, NeighbouringStrokesJoinUp) {
           EXPECT_EQ(here->right, right->left) << "row " << row << " column " << column;
         }
       }
-      if (row + 1 < 3) {
+      if (row + 1 < titleBanner.size()) {
         if (const auto below = armsOf(static_cast<unsigned char>(titleBanner[row + 1][column]))) {
           EXPECT_EQ(here->down, below->up) << "row " << row << " column " << column;
         }
@@ -177,7 +181,7 @@ TEST_F(OpeningTest, TheAdvertIsTypedOnTheBottomRowThenMovesUpForThePrompt) {
   ASSERT_FALSE(screens.empty());
   std::size_t typed = 0;
   for (std::size_t i = 0; i + 1 < screens.size(); ++i) {
-    const std::vector<std::string> rows = rowsOf(screens[i]);
+    const Lines rows = rowsOf(screens[i]);
     ASSERT_EQ(rows, screenWith({{24, rows[24]}})) << "only the bottom row while typing";
     ASSERT_EQ(advert.substr(0, rows[24].size()), rows[24]);
     EXPECT_GE(rows[24].size(), typed);
@@ -185,10 +189,10 @@ TEST_F(OpeningTest, TheAdvertIsTypedOnTheBottomRowThenMovesUpForThePrompt) {
   }
   const Screen& question = host.lastShown();
   EXPECT_EQ(rowsOf(question), screenWith({{23, advert}, {24, ">"}}));
-  EXPECT_EQ(question.cursorRow, 24);
+  EXPECT_EQ(question.cursorRow, textWindowBottom);
   EXPECT_EQ(question.cursorColumn, 2);
-  EXPECT_EQ(question.at(24, 1).colour, 7);
-  EXPECT_EQ(question.at(23, 1).colour, 7);
+  EXPECT_EQ(question.at(24, 1).colour, PcColour::lightGrey);
+  EXPECT_EQ(question.at(23, 1).colour, PcColour::lightGrey);
 }
 
 TEST_F(OpeningTest, EachCharacterClicksTwiceAndTheAdvertTakesOneHundredAndThreeAndAHalfTicks) {
@@ -276,7 +280,7 @@ TEST_F(OpeningTest, AnswersBeginningWithNRefuseItAndTheProgramEndsTwoSecondsLate
       status = end.status;
     }
     ASSERT_EQ(status, 0);
-    const std::vector<std::string> rows = rowsOf(answering.screen());
+    const Lines rows = rowsOf(answering.screen());
     EXPECT_EQ(rows, screenWith({{21, advert}, {22, std::string(">") + answer}, {23, "A wise decision."}}));
     const auto decided =
         std::find_if(machine.screensShown().begin(), machine.screensShown().end(),
@@ -326,13 +330,13 @@ TEST_F(OpeningTest, TakingTheJobPrintsTheArrivalAboveTheFirstRoom) {
                 {19, "\"Hewwo, wady! Nice ta has you here to babyfit me.\""},
                 {20, "He runs into the hall, leaving you alone in the living room..."},
             }));
-  EXPECT_EQ(screen.cursorRow, 24);
+  EXPECT_EQ(screen.cursorRow, textWindowBottom);
   EXPECT_EQ(screen.cursorColumn, 1);
   EXPECT_EQ(screen.mode, DisplayMode::text);
   for (int row = 1; row <= 24; ++row) {
     for (int column = 1; column <= screen.width; ++column) {
       if (screen.at(row, column).byte != ' ') {
-        EXPECT_EQ(screen.at(row, column).colour, 7) << row << "," << column;
+        EXPECT_EQ(screen.at(row, column).colour, PcColour::lightGrey) << row << "," << column;
       }
     }
   }

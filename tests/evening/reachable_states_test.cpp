@@ -28,14 +28,14 @@
 
 #include "console/console.h"
 #include "console/terminated.h"
-#include "interpreter/commands.h"
+#include "interpreter/command_line.h"
 #include "interpreter/turn_loop.h"
 #include "state/game_state.h"
 #include "tests/support/scripted_host.h"
 
 namespace {
 
-constexpr int objectCount = 7;
+constexpr std::size_t objectCount = 7;
 constexpr std::array<std::string_view, objectCount> objectNames = {
     "spray can", "key", "metal plate", "wrench", "leg of lamb", "cigar", "tricycle"};
 constexpr std::array<RoomId, objectCount> startRoom = {livingRoom, attic, stairway, garage,
@@ -63,7 +63,7 @@ std::uint64_t encode(const Abstract& s) {
 
 Abstract decode(std::uint64_t key) {
   Abstract s;
-  for (int i = objectCount - 1; i >= 0; --i) {
+  for (std::size_t i = objectCount; i-- > 0;) {
     s.where[i] = static_cast<std::uint8_t>(key & 15);
     key >>= 4;
   }
@@ -86,7 +86,7 @@ GameState concrete(const Abstract& s) {
   state.kidBusy = static_cast<std::int16_t>(s.busy);
   if (s.doorOpen) state.doorLocked[livingRoom].clear();
   int slot = 1;
-  for (int i = 0; i < objectCount; ++i) {
+  for (std::size_t i = 0; i < objectCount; ++i) {
     if (s.where[i] == carried)
       state.inventory[slot++] = objectNames[i];
     else if (s.where[i] != usedUp)
@@ -96,7 +96,7 @@ GameState concrete(const Abstract& s) {
 }
 
 // Which objects the remedies so far have used up, by the evening's progress.
-bool shouldBeUsedUp(int object, int count, int busy) {
+bool shouldBeUsedUp(std::size_t object, int count, int busy) {
   auto remedied = [&](int escapade) { return count > escapade || (count == escapade && busy == 0); };
   const std::string_view name = objectNames[object];
   if (name == "metal plate") return remedied(1);
@@ -108,7 +108,7 @@ bool shouldBeUsedUp(int object, int count, int busy) {
 
 int strayObjects(const Abstract& s) {
   int stray = 0;
-  for (int i = 0; i < objectCount; ++i)
+  for (std::size_t i = 0; i < objectCount; ++i)
     if (s.where[i] != usedUp && s.where[i] != carried && s.where[i] != startRoom[i]) ++stray;
   return stray;
 }
@@ -135,10 +135,10 @@ std::string describe(const GameState& state) {
   std::ostringstream out;
   out << "room " << state.currentRoom << ", (" << state.escapadeCount << ", " << state.kidBusy << "), door \""
       << state.doorLocked[livingRoom] << "\", rooms:";
-  for (int room = 1; room <= roomCount; ++room)
+  for (int room : roomNumbers())
     if (!state.roomObject[room].empty()) out << " " << room << "=" << state.roomObject[room];
   out << ", carried:";
-  for (int slot = 1; slot <= inventorySlots; ++slot)
+  for (int slot : inventorySlotNumbers())
     if (!state.inventory[slot].empty()) out << " " << slot << "=" << state.inventory[slot];
   return out.str();
 }
@@ -153,13 +153,14 @@ std::optional<Abstract> abstractOf(const GameState& state, Problems& problems) {
   if (state.exits != mapData || state.blockedMessage != "You can't go that way.")
     return fail("the house changed");
   if (!state.roomObject[0].empty() || !state.inventory[0].empty()) return fail("an object in an unused slot");
-  for (int room = 1; room <= roomCount; ++room) {
+  for (int room : roomNumbers()) {
     const bool marked = !state.doorLocked[room].empty();
     if (marked && (room != livingRoom || state.doorLocked[room] != lockedMarker))
       return fail("a stray door marker");
   }
   if (state.kidBusy != 0 && state.kidBusy != 1) return fail("kidBusy neither 0 nor 1");
-  if (state.escapadeCount < 0 || state.escapadeCount > 6) return fail("escapadeCount out of play");
+  if (state.escapadeCount < 0 || state.escapadeCount > mischiefCount)
+    return fail("escapadeCount out of play");
   if (state.kidBusy == 1 && state.escapadeCount < 1) return fail("busy with no escapade");
 
   Abstract s;
@@ -168,9 +169,9 @@ std::optional<Abstract> abstractOf(const GameState& state, Problems& problems) {
   s.count = state.escapadeCount;
   s.busy = state.kidBusy;
   std::array<int, objectCount> places{};
-  int slotsUsed = 0;
+  std::size_t slotsUsed = 0;
   auto place = [&](const std::string& name, std::uint8_t where) -> bool {
-    for (int i = 0; i < objectCount; ++i) {
+    for (std::size_t i = 0; i < objectCount; ++i) {
       if (name == objectNames[i]) {
         ++places[i];
         s.where[i] = where;
@@ -179,17 +180,17 @@ std::optional<Abstract> abstractOf(const GameState& state, Problems& problems) {
     }
     return false;
   };
-  for (int room = 1; room <= roomCount; ++room)
+  for (int room : roomNumbers())
     if (!state.roomObject[room].empty() && !place(state.roomObject[room], static_cast<std::uint8_t>(room)))
       return fail("an unknown object \"" + state.roomObject[room] + "\"");
-  for (int slot = 1; slot <= inventorySlots; ++slot) {
+  for (int slot : inventorySlotNumbers()) {
     if (state.inventory[slot].empty()) continue;
     ++slotsUsed;
     if (!place(state.inventory[slot], carried))
       return fail("an unknown object \"" + state.inventory[slot] + "\"");
   }
   if (slotsUsed > objectCount) return fail("more than seven slots used");
-  for (int i = 0; i < objectCount; ++i) {
+  for (std::size_t i = 0; i < objectCount; ++i) {
     if (places[i] > 1) return fail(std::string(objectNames[i]) + " in two places");
     if ((places[i] == 0) != shouldBeUsedUp(i, s.count, s.busy))
       return fail(std::string(objectNames[i]) +
@@ -213,7 +214,7 @@ void checkStep(const Abstract& from, const Abstract& to, const std::string& line
     fail("an escapade started out of turn");
   if (to.count == from.count && to.busy > from.busy) fail("the kid got busy with no new escapade");
   if (from.doorOpen && !to.doorOpen) fail("the door locked again");
-  for (int i = 0; i < objectCount; ++i)
+  for (std::size_t i = 0; i < objectCount; ++i)
     if (from.where[i] == usedUp && to.where[i] != usedUp) fail(std::string(objectNames[i]) + " came back");
 }
 
@@ -318,7 +319,8 @@ class HouseSearch {
 
   void lookPoint(std::uint32_t stateIndex, const Abstract& from, GameState& state, const std::string& line,
                  double draw) {
-    const bool homecoming = draw == ScriptedRandom::hit && state.escapadeCount == 6 && state.kidBusy == 0;
+    const bool homecoming =
+        draw == ScriptedRandom::hit && state.escapadeCount == Escapade::kidWithBum && state.kidBusy == 0;
     if (homecoming) host_.typeLine("");
     random_->push(draw);
     const int drawnBefore = random_->drawn;

@@ -263,16 +263,17 @@ TEST_F(RemedyTest, AnObjectLyingInTheRoomBlocksTheDropAndItsRemedy) {
 TEST_F(RemedyTest, ALambLeftInTheBedroomEarlyDoesNotTameTheLionLater) {
   state.doorLocked[livingRoom].clear();
   standIn(kidsBedroom);
-  setEscapade(4, 0);
+  setEscapade(Escapade::kidWithBees, 0);
   carry("leg of lamb");
   command("DROP LEG OF LAMB");
   ASSERT_EQ(state.roomObject[kidsBedroom], "leg of lamb");
 
   const Lines atTheStart = look(ScriptedRandom::hit);
-  EXPECT_EQ(state.escapadeCount, 5);
+  EXPECT_EQ(state.escapadeCount, Escapade::kidWithLion);
   EXPECT_EQ(state.kidBusy, 1);
-  EXPECT_EQ(Lines(atTheStart.end() - static_cast<long>(expected::scene[5].size()), atTheStart.end()),
-            expected::scene[5]);
+  EXPECT_EQ(Lines(atTheStart.end() - static_cast<long>(expected::scene[Escapade::kidWithLion].size()),
+                  atTheStart.end()),
+            expected::scene[Escapade::kidWithLion]);
 
   EXPECT_EQ(command("GET LAMB"), Lines{"Ok, leg of lamb: taken."});
   EXPECT_EQ(command("DROP LEG OF LAMB"), concat({{"Klunk. leg of lamb dropped."}, expected::lambRemedy}));

@@ -187,12 +187,12 @@ TEST_F(WholeGameTest, NothingButTheFinalPromptFollowsTheParents) {
 }
 
 TEST_F(WholeGameTest, OnlyTheKeyTheWrenchAndTheSprayCanAreLeft) {
-  EXPECT_EQ(state.escapadeCount, 7);
+  EXPECT_EQ(state.escapadeCount, Escapade::parentsReturn);
   EXPECT_EQ(state.kidBusy, 1);
   std::multiset<std::string> left;
-  for (int room = 1; room <= roomCount; ++room)
+  for (int room : roomNumbers())
     if (!state.roomObject[room].empty()) left.insert(state.roomObject[room]);
-  for (int slot = 1; slot <= inventorySlots; ++slot)
+  for (int slot : inventorySlotNumbers())
     if (!state.inventory[slot].empty()) left.insert(state.inventory[slot]);
   EXPECT_EQ(left, (std::multiset<std::string>{"key", "spray can", "wrench"}));
   EXPECT_EQ(state.doorLocked[livingRoom], "");

@@ -9,8 +9,10 @@
 
 #include "console/terminated.h"
 #include "escapades/remedies.h"
+#include "interpreter/command_line.h"
 #include "interpreter/command_table.h"
-#include "interpreter/commands.h"
+#include "interpreter/nonsense_replies.h"
+#include "interpreter/upper_case.h"
 #include "tests/support/game_fixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <map>
 #include <set>
 
-#include "interpreter/house.h"
+#include "interpreter/house_commands.h"
 #include "interpreter/room_texts.h"
 #include "tests/support/game_fixture.h"
 

@@ -3,8 +3,9 @@
 
 #include <map>
 
-#include "interpreter/commands.h"
-#include "interpreter/house.h"
+#include "interpreter/command_line.h"
+#include "interpreter/house_commands.h"
+#include "interpreter/upper_case.h"
 #include "objects/objects.h"
 #include "tests/support/game_fixture.h"
 
@@ -19,7 +20,7 @@ class Objects : public GameTest {
   }
   Carried carried() const {
     Carried now;
-    for (int slot = 1; slot <= inventorySlots; ++slot) {
+    for (int slot : inventorySlotNumbers()) {
       if (!state.inventory[slot].empty()) now[slot] = state.inventory[slot];
     }
     return now;
@@ -36,7 +37,7 @@ class Objects : public GameTest {
 
 Carried tenThings() {
   Carried full;
-  for (int slot = 1; slot <= inventorySlots; ++slot) full[slot] = "thing " + std::string(1, char('a' + slot));
+  for (int slot : inventorySlotNumbers()) full[slot] = "thing " + std::string(1, char('a' + slot));
   return full;
 }
 
@@ -253,7 +254,7 @@ TEST_F(Objects, ADroppedObjectLiesInTheRoomAndATakenOneFillsTheGap) {
 TEST_F(Objects, OnlyASuccessfulDropIsShownToTheRemedies) {
   // The lion of the fifth escapade waits in the Kid's Bedroom for the lamb.
   state.currentRoom = kidsBedroom;
-  state.escapadeCount = 5;
+  state.escapadeCount = Escapade::kidWithLion;
   state.kidBusy = 1;
   state.roomObject[kidsBedroom] = "leg of lamb";
   carry({{1, "key"}});

@@ -1,7 +1,7 @@
 // Reading one command line: the prompt and the echo in light green, the line
 // upper-cased as typed, then light grey and one empty line.
 
-#include "interpreter/commands.h"
+#include "interpreter/command_line.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/screen_rows.h"
 
@@ -28,10 +28,12 @@ TEST_F(ReadCommand, PromptAndEchoInColourTenThenAnEmptyLineAndColourSeven) {
 
   const Screen& screen = console.screen();
   EXPECT_EQ(rowOf(screen, 1), ">get it");
-  for (int column = 1; column <= 7; ++column) EXPECT_EQ(screen.at(1, column).colour, 10) << column;
+  for (int column = 1; column <= 7; ++column)
+    EXPECT_EQ(screen.at(1, column).colour, PcColour::lightGreen) << column;
   EXPECT_EQ(rowOf(screen, 2), "");
   EXPECT_EQ(rowOf(screen, 3), "reply");
-  for (int column = 1; column <= 5; ++column) EXPECT_EQ(screen.at(3, column).colour, 7) << column;
+  for (int column = 1; column <= 5; ++column)
+    EXPECT_EQ(screen.at(3, column).colour, PcColour::lightGrey) << column;
   EXPECT_EQ(screen.cursorRow, 4);
   EXPECT_EQ(screen.cursorColumn, 1);
 }

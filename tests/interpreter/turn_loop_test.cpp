@@ -82,14 +82,15 @@ TEST_F(TurnLoop, ThePromptAndTheTypedLineAreLightGreenTheAnswerLightGrey) {
   const Screen& screen = console.screen();
   const int promptRow = 4;
   ASSERT_EQ(rowOf(screen, promptRow), ">e");
-  EXPECT_EQ(screen.at(promptRow, 1).colour, 10);
-  EXPECT_EQ(screen.at(promptRow, 2).colour, 10);
+  EXPECT_EQ(screen.at(promptRow, 1).colour, PcColour::lightGreen);
+  EXPECT_EQ(screen.at(promptRow, 2).colour, PcColour::lightGreen);
   EXPECT_EQ(rowOf(screen, promptRow + 1), "");
   ASSERT_EQ(rowOf(screen, promptRow + 2), "You can't go that way.");
   for (int column = 1; column <= 22; ++column)
-    EXPECT_EQ(screen.at(promptRow + 2, column).colour, 7) << column;
-  for (int column = 1; column <= 74; ++column) EXPECT_EQ(screen.at(1, column).colour, 7) << column;
-  EXPECT_EQ(screen.at(promptRow + 3, 1).colour, 10) << "the next prompt";
+    EXPECT_EQ(screen.at(promptRow + 2, column).colour, PcColour::lightGrey) << column;
+  for (int column = 1; column <= 74; ++column)
+    EXPECT_EQ(screen.at(1, column).colour, PcColour::lightGrey) << column;
+  EXPECT_EQ(screen.at(promptRow + 3, 1).colour, PcColour::lightGreen) << "the next prompt";
 }
 
 TEST_F(TurnLoop, QuitEndsTheGameWithItsFarewellBelowTheEmptyLine) {

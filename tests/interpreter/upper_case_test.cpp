@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "interpreter/commands.h"
+#include "interpreter/upper_case.h"
 
 namespace {
 

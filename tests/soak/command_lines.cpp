@@ -51,13 +51,13 @@ constexpr int quitOneIn = 50000;
 std::string CommandLines::next() {
   if (below(quitOneIn) == 0) return below(2) ? "Q" : "quit";
   int kind = below(100);
-  if (kind < 55) return randomCase(std::string(knownLines[below(knownLines.size())]));
+  if (kind < 55) return randomCase(std::string(pick(knownLines)));
   if (kind < 90) return verbAndObject();
   return anything();
 }
 
 std::string CommandLines::verbAndObject() {
-  return randomCase(std::string(verbs[below(verbs.size())]) + std::string(nouns[below(nouns.size())]));
+  return randomCase(std::string(pick(verbs)) + std::string(pick(nouns)));
 }
 
 std::string CommandLines::anything() {

@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
     if (game->state().escapadeCount > tally.deepestEscapade)
       tally.deepestEscapade = game->state().escapadeCount;
     if (outcome == GameDriver::Outcome::ended) {
-      (game->state().escapadeCount == 7 ? tally.parentsReturned : tally.quits)++;
+      (game->state().escapadeCount == Escapade::parentsReturn ? tally.parentsReturned : tally.quits)++;
       game = std::make_unique<GameDriver>(GameDriver::Entry::typed, draw);
       ++tally.games;
     }

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "burst_analysis.h"
+#include "console/clock.h"
 #include "hosts/sound/alsa_library.h"
 #include "hosts/sound/alsa_output.h"
 #include "hosts/sound/speaker.h"
@@ -24,8 +25,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr microseconds halfTick{27473};
-constexpr microseconds oneTick{54945};
+constexpr microseconds halfTick = ticksToTime(0.5);
+constexpr microseconds oneTick = clockTick;
 
 // ALSA reads its configuration from this file while the object lives.
 class AlsaConfiguration {
@@ -117,12 +118,12 @@ TEST(AlsaSpeaker, PlaysTheClicksIntoTheDefaultDevice) {
                                       raw.string() + "\"\n  format \"raw\"\n}\n");
   ASSERT_NE(alsa::library(), nullptr) << "these tests need Debian's libasound2";
   StandardErrorCapture errors(directory.path() / "stderr");
-  constexpr int clicks = 5;
+  constexpr std::size_t clicks = 5;
   std::vector<double> lateMs;  // of each call: the test's thread wakes a little late
   {
     std::unique_ptr<Speaker> speaker = makeSpeaker();
     auto due = steady_clock::now();
-    for (int i = 0; i < 2 * clicks; ++i) {
+    for (std::size_t i = 0; i < 2 * clicks; ++i) {
       std::this_thread::sleep_until(due);
       lateMs.push_back(duration<double, std::milli>(steady_clock::now() - due).count());
       speaker->play(i % 2 ? 12000 : 100, i % 2 ? oneTick : halfTick);
@@ -137,7 +138,7 @@ TEST(AlsaSpeaker, PlaysTheClicksIntoTheDefaultDevice) {
   ASSERT_EQ(bursts.size(), 2u * clicks + 2) << "silence, the clicks' tones, silence";
   EXPECT_EQ(bursts.front().hertz, 0);
   EXPECT_EQ(bursts.back().hertz, 0);
-  for (int i = 0; i < 2 * clicks; ++i) {
+  for (std::size_t i = 0; i < 2 * clicks; ++i) {
     const Burst& tone = bursts[1 + i];
     bool low = i % 2 == 0;
     EXPECT_NEAR(tone.hertz, low ? 100 : 12000, low ? 1 : 60) << "tone " << i;

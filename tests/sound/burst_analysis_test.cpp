@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "console/clock.h"
 #include "hosts/sound/square_wave.h"
 
 using namespace sound;
@@ -14,10 +15,9 @@ TEST(BurstAnalysis, FindsTheTonesAndSilencesOfAKnownStream) {
     int hertz;  // 0: silence
     microseconds duration;
   };
-  const Piece pieces[] = {{0, microseconds(15'000)},     {100, microseconds(27'473)},
-                          {12000, microseconds(54'945)}, {100, microseconds(27'473)},
-                          {12000, microseconds(54'945)}, {0, microseconds(5'000)},
-                          {440, microseconds(100'000)},  {0, microseconds(1'000)}};
+  const Piece pieces[] = {{0, microseconds(15'000)},    {100, ticksToTime(0.5)}, {12000, clockTick},
+                          {100, ticksToTime(0.5)},      {12000, clockTick},      {0, microseconds(5'000)},
+                          {440, microseconds(100'000)}, {0, microseconds(1'000)}};
   std::vector<std::int16_t> stream;
   WaveState wave;
   for (const Piece& piece : pieces) {
@@ -25,7 +25,8 @@ TEST(BurstAnalysis, FindsTheTonesAndSilencesOfAKnownStream) {
       Rendered fade = renderFadeOut(wave);
       stream.insert(stream.end(), fade.samples.begin(), fade.samples.end());
       wave = fade.after;
-      stream.resize(stream.size() + piece.duration.count() * sampleRate / 1'000'000, 0);
+      const auto silence = static_cast<std::size_t>(piece.duration.count() * sampleRate / 1'000'000);
+      stream.resize(stream.size() + silence, 0);
       continue;
     }
     Rendered tone = renderTone(wave, piece.hertz, piece.duration);

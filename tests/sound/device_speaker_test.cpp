@@ -7,6 +7,7 @@
 #include <atomic>
 
 #include "burst_analysis.h"
+#include "console/clock.h"
 #include "fake_output.h"
 
 using namespace std::chrono;
@@ -15,7 +16,7 @@ using sound::sampleRate;
 namespace {
 
 constexpr microseconds halfTick{27473};
-constexpr microseconds oneTick{54945};
+constexpr microseconds oneTick = clockTick;
 
 struct Tone {
   int hertz;

@@ -6,13 +6,15 @@
 #include <cstdlib>
 #include <numeric>
 
+#include "console/clock.h"
+
 using namespace sound;
 using std::chrono::microseconds;
 
 namespace {
 
-constexpr microseconds halfTick{27473};  // 0.5 of a tick of 1/18.2 s
-constexpr microseconds oneTick{54945};
+constexpr microseconds halfTick = ticksToTime(0.5);
+constexpr microseconds oneTick = clockTick;
 
 int signChanges(const std::vector<std::int16_t>& samples) {
   int changes = 0;
@@ -123,7 +125,8 @@ TEST(SquareWave, IsModeratelyLoud) {
 
 TEST(SquareWave, ToneSplitInTwoIsTheSameAsTheWholeTone) {
   const int hertzes[] = {100, 440, 12000};
-  const microseconds firstParts[] = {microseconds(1), microseconds(5'010), halfTick, microseconds(54'944)};
+  const microseconds firstParts[] = {microseconds(1), microseconds(5'010), halfTick,
+                                     oneTick - microseconds(1)};
   for (int hertz : hertzes)
     for (microseconds first : firstParts) {
       Rendered whole = renderTone(sounding(0.3), hertz, microseconds(60'000));
@@ -158,7 +161,8 @@ TEST(SquareWave, FadesInAfterSilenceAndOutIntoIt) {
   Rendered tone = renderTone(WaveState{}, 100, halfTick);
   EXPECT_LE(std::abs(tone.samples.front()), toneAmplitude / fadeSamples + 1);
   EXPECT_EQ(tone.samples[fadeSamples - 1], toneAmplitude);
-  for (int i = 1; i < fadeSamples; ++i) EXPECT_GT(tone.samples[i], tone.samples[i - 1]) << "sample " << i;
+  for (std::size_t i = 1; i < fadeSamples; ++i)
+    EXPECT_GT(tone.samples[i], tone.samples[i - 1]) << "sample " << i;
 
   for (double phase : {0.1, 0.6}) {  // ending high, ending low
     Rendered end = renderTone(sounding(phase), 100, halfTick);

@@ -1,8 +1,9 @@
 #include "tests/support/game_driver.h"
 
 #include "console/terminated.h"
-#include "interpreter/commands.h"
+#include "interpreter/command_line.h"
 #include "interpreter/turn_loop.h"
+#include "interpreter/upper_case.h"
 #include "state/resume_point.h"
 
 namespace {

@@ -3,9 +3,10 @@
 #include <memory>
 
 #include "console/terminated.h"
-#include "interpreter/commands.h"
-#include "interpreter/house.h"
+#include "interpreter/command_line.h"
+#include "interpreter/house_commands.h"
 #include "interpreter/turn_loop.h"
+#include "interpreter/upper_case.h"
 #include "tests/support/screen_rows.h"
 
 namespace {
@@ -69,7 +70,7 @@ void ScriptedGame::removeEverywhere(std::string_view object) {
 
 void ScriptedGame::carry(std::string_view object) {
   removeEverywhere(object);
-  for (int slot = 1; slot <= inventorySlots; ++slot) {
+  for (int slot : inventorySlotNumbers()) {
     if (state.inventory[slot].empty()) {
       state.inventory[slot] = object;
       return;
@@ -84,7 +85,7 @@ void ScriptedGame::layIn(RoomId room, std::string_view object) {
 }
 
 bool ScriptedGame::isCarried(std::string_view object) const {
-  for (int slot = 1; slot <= inventorySlots; ++slot)
+  for (int slot : inventorySlotNumbers())
     if (state.inventory[slot] == object) return true;
   return false;
 }

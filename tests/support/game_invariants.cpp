@@ -19,8 +19,8 @@ bool isObjectName(std::string_view text) {
 // How many slots, rooms and inventory together, hold this name.
 int placesOf(const GameState& state, std::string_view name) {
   int places = 0;
-  for (int room = 1; room <= roomCount; ++room) places += state.roomObject[room] == name;
-  for (int slot = 1; slot <= inventorySlots; ++slot) places += state.inventory[slot] == name;
+  for (int room : roomNumbers()) places += state.roomObject[room] == name;
+  for (int slot : inventorySlotNumbers()) places += state.inventory[slot] == name;
   return places;
 }
 
@@ -47,14 +47,14 @@ std::optional<std::string> GameInvariants::checkAll(const GameState& state, bool
 }
 
 std::optional<std::string> GameInvariants::checkPlaces(const GameState& state) const {
-  for (int room = 1; room <= roomCount; ++room) {
+  for (int room : roomNumbers()) {
     const std::string& lying = state.roomObject[room];
     if (!lying.empty() && !isObjectName(lying))
       return "room " + std::to_string(room) + " holds '" + lying + "'";
   }
   // Only the seven names, each in one place at most: so no more than seven
   // inventory slots are ever in use.
-  for (int slot = 1; slot <= inventorySlots; ++slot) {
+  for (int slot : inventorySlotNumbers()) {
     const std::string& carried = state.inventory[slot];
     if (!carried.empty() && !isObjectName(carried))
       return "inventory slot " + std::to_string(slot) + " holds '" + carried + "'";
@@ -78,10 +78,10 @@ std::optional<std::string> GameInvariants::checkEvening(const GameState& state, 
   const std::string step = describePair(lastCount, lastBusy) + " -> " + describePair(count, busy);
 
   if (busy != 0 && busy != 1) return "kidBusy is " + std::to_string(busy);
-  const int highest = ended ? 7 : 6;
+  const int highest = ended ? Escapade::parentsReturn : mischiefCount;
   if (count < 0 || count > highest) return "escapadeCount is " + std::to_string(count);
   if (busy == 1 && count == 0) return "the kid is busy before any escapade began";
-  if (count == 7 && busy != 1) return "the parents' return with kidBusy 0";
+  if (count == Escapade::parentsReturn && busy != 1) return "the parents' return with kidBusy 0";
 
   // One command passes the look point at most once, so at most one escapade
   // starts, and only when none is in progress; only a remedy clears the flag.

@@ -10,8 +10,8 @@
 #include "console/terminated.h"
 #include "tests/support/key_queue_host.h"
 
-void failCheck(const char* what, long detail) {
-  std::fprintf(stderr, "%s (%ld)\n", what, detail);
+void failCheck(const char* what, const std::string& detail) {
+  std::fprintf(stderr, "%s (%s)\n", what, detail.c_str());
   std::abort();
 }
 

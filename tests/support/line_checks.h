@@ -3,12 +3,18 @@
 // that produce keys: each check stops the program with a message (the
 // fuzzer's crash report) at the first fault.
 
+#include <string>
 #include <vector>
 
 #include "console/key.h"
 #include "console/screen.h"
 
-[[noreturn]] void failCheck(const char* what, long detail);
+// Stops the program with `what` and the number that shows the fault.
+[[noreturn]] void failCheck(const char* what, const std::string& detail);
+template <class Number>
+[[noreturn]] void failCheck(const char* what, Number detail) {
+  failCheck(what, std::to_string(detail));
+}
 
 // The editor alone, key by key: its cursor stays inside the line, no line
 // grows past 255 characters, and a refused or unknown key leaves the text and

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "console/text_screen.h"
 #include "tests/support/text_rows.h"
 
 ScriptedHost::ScriptedHost(double secondsSinceMidnight) : secondsSinceMidnight_(secondsSinceMidnight) {}
@@ -53,7 +54,7 @@ bool isBlank(const std::string& line) { return line.empty(); }
 
 // Each row of the text window goes to its line of the page: its screen row
 // plus the rows scrolled since the page began.
-constexpr int windowRows = 24;
+constexpr int windowRows = textWindowBottom;
 
 void ScriptedHost::show(const Screen& screen) {
   lastShown_ = screen;
@@ -61,7 +62,8 @@ void ScriptedHost::show(const Screen& screen) {
   if (keepEveryScreen_) screensShown_.push_back({now_, screen});
   std::vector<std::string>& page = pageOf(screen);
   const std::size_t firstLine = screen.scrolls - pageScrollBase_;
-  for (int row = 1; row <= windowRows; ++row) page[firstLine + row - 1] = trimmed(screen.rowText(row));
+  std::size_t line = firstLine;
+  for (int row = 1; row <= windowRows; ++row) page[line++] = trimmed(screen.rowText(row));
 }
 
 // Only the top row is about to be lost; the others are still there to show.

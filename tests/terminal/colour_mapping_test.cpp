@@ -2,13 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
+#include "state/numbered_array.h"
 
 namespace {
 
 // The PC's colours in its own order, as a sixteen-colour terminal numbers
 // them: blue and red, cyan and brown (yellow) swap places.
-constexpr std::array<short, 16> ansiOrder{0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
+constexpr NumberedArray<short, pcColourCount> ansiOrder{
+    {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15}};
 
 TEST(ColourMapping, SixteenColoursMapOneToOne) {
   for (int pc = 0; pc < 16; ++pc) {
@@ -35,15 +36,16 @@ TEST(ColourMapping, TheGamesColours) {
 
 TEST(ColourMapping, EachModeDrawsItsCellsInItsOwnColours) {
   Screen screen;
-  const Cell green{'>', 10};
+  const Cell green{'>', PcColour::lightGreen};
   screen.mode = DisplayMode::text;
-  EXPECT_EQ(pcColoursOf(screen, green), (PcColours{10, 0}));
+  EXPECT_EQ(pcColoursOf(screen, green), (PcColours{PcColour::lightGreen, PcColour::black}));
   screen.mode = DisplayMode::fourColour;
   screen.background = 5;
-  EXPECT_EQ(pcColoursOf(screen, green), (PcColours{15, 5}));
-  EXPECT_EQ(pcColoursOf(screen, Cell{' ', 7}), (PcColours{15, 5}));  // the blanks are magenta too
+  EXPECT_EQ(pcColoursOf(screen, green), (PcColours{PcColour::white, PcColour::magenta}));
+  EXPECT_EQ(pcColoursOf(screen, Cell{' ', PcColour::lightGrey}),
+            (PcColours{PcColour::white, PcColour::magenta}));  // the blanks are magenta too
   screen.mode = DisplayMode::twoColour;
-  EXPECT_EQ(pcColoursOf(screen, green), (PcColours{15, 0}));
+  EXPECT_EQ(pcColoursOf(screen, green), (PcColours{PcColour::white, PcColour::black}));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "console/terminated.h"
+#include "console/text_screen.h"
 #include "hosts/terminal/make_host.h"
 
 namespace {
@@ -67,8 +68,8 @@ void run(Host& host) {
   for (int colour = 0; colour < 16; ++colour) write(screen, 2, 1 + colour * 3, "##", colour);
   int row = 4;
   while (true) {
-    write(screen, 24, 1, ">", 10);
-    screen.cursorRow = 24;
+    write(screen, textWindowBottom, 1, ">", PcColour::lightGreen);
+    screen.cursorRow = textWindowBottom;
     screen.cursorColumn = 2;
     screen.cursorVisible = true;
     host.show(screen);
@@ -76,7 +77,7 @@ void run(Host& host) {
     if (!key) continue;
     if (key->kind == KeyKind::character && key->byte == 'q') throw Terminated{0};
     if (key->kind == KeyKind::ctrlBreak) {
-      write(screen, 24, 2, "*Break*");
+      write(screen, textWindowBottom, 2, "*Break*");
       host.show(screen);
       throw Terminated{0};
     }

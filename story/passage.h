@@ -1,7 +1,8 @@
 #pragma once
-// Lines printed in pieces. The game prints a line that a character speaks as
-// several pieces: every piece but the last with printText, the last with
-// printLine, and each speech mark as a piece of its own.
+// A passage of the game's text, printed in pieces. The game prints a line that
+// a character speaks as several pieces: every piece but the last with
+// printText, the last with printLine, and each speech mark as a piece of its
+// own. The opening, the endings and the escapades all print passages.
 
 #include <string_view>
 #include <vector>

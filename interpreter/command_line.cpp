@@ -1,20 +1,15 @@
-#include "interpreter/commands.h"
+#include "interpreter/command_line.h"
 
-#include <algorithm>
-#include <array>
-#include <cmath>
+#include <string>
 
 #include "interpreter/command_table.h"
+#include "interpreter/nonsense_replies.h"
+#include "interpreter/upper_case.h"
 
 namespace {
 
-constexpr int promptColour = 10;  // light green: the prompt and the line typed
-constexpr int textColour = 7;     // light grey: everything the game says
-
-constexpr std::array<std::string_view, 6> nonsenseReplies = {
-    "Aw, c'mon!",    "Nice try.",   "Do you expect that to work?",
-    "Your kidding.", "Now really!", "Try typing HELP",
-};
+constexpr int promptColour = PcColour::lightGreen;  // the prompt and the line typed
+constexpr int textColour = PcColour::lightGrey;     // everything the game says
 
 }  // namespace
 
@@ -39,12 +34,4 @@ ResumePoint dispatchCommand(GameState& state, Console& console) {
   }
   if (const CommandEntry* entry = findCommand(line)) return carryOut(*entry, state, console);
   return replyNonsense(console);
-}
-
-ResumePoint replyNonsense(Console& console) {
-  int k = static_cast<int>(std::floor(console.randomUnit() * 6)) + 1;
-  // randomUnit stays below 1; the clamp only keeps a faulty draw inside the table.
-  k = std::clamp(k, 1, static_cast<int>(nonsenseReplies.size()));
-  console.printLine(nonsenseReplies[k - 1]);
-  return ResumePoint::promptPoint;
 }

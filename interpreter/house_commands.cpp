@@ -1,4 +1,4 @@
-#include "interpreter/house.h"
+#include "interpreter/house_commands.h"
 
 #include <string_view>
 
@@ -41,7 +41,7 @@ ResumePoint movePlayer(GameState& state, Console& console, Direction direction) 
     console.printLine("The door is locked!");
     return ResumePoint::promptPoint;
   }
-  RoomId exit = state.exits[state.currentRoom][static_cast<int>(direction)];
+  RoomId exit = state.exits[state.currentRoom][columnOf(direction)];
   if (exit == 0) {
     console.printLine(state.blockedMessage);
     return ResumePoint::promptPoint;
@@ -77,7 +77,7 @@ ResumePoint showInventory(const GameState& state, Console& console) {
     return ResumePoint::promptPoint;
   }
   console.printLine("You are currently carrying the following:");
-  for (int slot = 1; slot <= inventorySlots; ++slot) {
+  for (int slot : inventorySlotNumbers()) {
     if (state.inventory[slot].empty()) continue;
     console.printText("A ");
     console.printLine(state.inventory[slot]);

@@ -1,4 +1,4 @@
-#include "story/pieces.h"
+#include "story/passage.h"
 
 void printPieces(Console& console, const PrintedLine& pieces) {
   if (pieces.empty()) {
