@@ -13,29 +13,6 @@ constexpr char32_t unknownGlyph = 0xFFFFFFFF;
 constexpr int defaultColour = -1;                     // the terminal's own, after sgr0
 constexpr const char* cursorColourValue = "#c0c0c0";  // light grey, seen on the game's black
 
-std::string repeated(const std::string& text, int count) {
-  std::string result;
-  for (int i = 0; i < count; ++i) result += text;
-  return result;
-}
-
-// A one-step move repeated more often than this is never the shortest.
-constexpr int repeatLimit = 8;
-
-// The shortest of the ways offered that exist: a way made of parts the
-// entry lacks (an empty part) does not count.
-struct Shortest {
-  std::string way;
-  bool found = false;
-  void consider(const std::string& first, const std::string& second = {}, const std::string& third = {}) {
-    if (first.empty() && second.empty() && third.empty()) return;
-    const std::size_t size = first.size() + second.size() + third.size();
-    if (found && size >= way.size()) return;
-    way = first + second + third;
-    found = true;
-  }
-};
-
 bool sameRow(const Screen& one, const Screen& other, int row) {
   const auto first = static_cast<std::ptrdiff_t>((row - 1) * Screen::maxColumns);
   return std::equal(one.cells.begin() + first, one.cells.begin() + first + one.width,
@@ -52,23 +29,10 @@ bool rowShowsSomething(const Screen& screen, int row) {
 
 }  // namespace
 
-const std::string& ExpandedCapability::operator()(int first, int second) const {
-  const std::uint32_t key =
-      (static_cast<std::uint32_t>(first) << 16) | static_cast<std::uint32_t>(second & 0xFFFF);
-  auto found = expanded_.find(key);
-  if (found == expanded_.end()) found = expanded_.emplace(key, expand(capability_, first, second)).first;
-  return found->second;
-}
-
 ScreenWriter::ScreenWriter(TerminalCapabilities capabilities, bool unicode)
     : caps_(std::move(capabilities)),
+      moves_(caps_),
       cursorAddress_(caps_.cursorAddress),
-      column_(caps_.column),
-      row_(caps_.row),
-      right_(caps_.right),
-      left_(caps_.left),
-      up_(caps_.up),
-      down_(caps_.down),
       scrollBy_(caps_.scrollForwardBy),
       foreground_(caps_.foreground),
       background_(caps_.background),
@@ -215,10 +179,9 @@ void ScreenWriter::scrollTextWindow(int count, std::string& out) {
   const Look blank{' ', 0, sent_->border};
   if (caps_.backColourErase) usePen(blank, out);
   moveTo(regionBottom_, 0, out);
-  Shortest scroll;
-  scroll.consider(repeated(caps_.scrollForward, count));
-  scroll.consider(scrollBy_(count));
-  out += scroll.way;
+  const std::string byOne = repeatedText(caps_.scrollForward, count);
+  const std::string& byCount = scrollBy_(count);
+  out += byCount.empty() || (!byOne.empty() && byOne.size() <= byCount.size()) ? byOne : byCount;
   // The region's rows lie one after another: they move as one block.
   const auto columns = static_cast<std::ptrdiff_t>(sent_->size.columns);
   const auto first = sent_->cells.begin() + regionTop_ * columns;
@@ -275,7 +238,7 @@ bool ScreenWriter::writeRow(int row, std::string& out) {
         fits = penFits(passed);
         again += glyphBytes(passed.glyph);
       }
-      if (fits && again.size() <= horizontal(cursorColumn_, column).size()) {
+      if (fits && again.size() <= moves_.horizontal(cursorColumn_, column).size()) {
         out += again;
         cursorColumn_ = column;
       }
@@ -303,65 +266,12 @@ void ScreenWriter::writeCell(int row, int column, const Look& look, std::string&
   if (cursorColumn_ >= sent_->size.columns) cursorRow_ = cursorColumn_ = -1;
 }
 
-// The shortest way from the cursor to (row, column) of those the entry has:
-// cup, or a vertical move (LF, cud, cuu, vpa) followed by a horizontal one
-// from where the cursor stands or from CR.
 void ScreenWriter::moveTo(int row, int column, std::string& out) {
   if (cursorRow_ == row && cursorColumn_ == column) return;
-  Shortest best;
-  best.consider(cursorAddress_(row, column));
-  if (cursorRow_ >= 0) {
-    const int down = row - cursorRow_;
-    // Relative moves stop at the scroll region's margins.
-    const bool crosses = regionTop_ >= 0 && ((cursorRow_ <= regionBottom_ && row > regionBottom_) ||
-                                             (cursorRow_ >= regionTop_ && row < regionTop_));
-    const std::string fromHere = horizontal(cursorColumn_, column);
-    const std::string fromStart = caps_.carriageReturn.empty() ? std::string() : horizontal(0, column);
-    auto considerAfter = [&](const std::string& vertical) {
-      if (vertical.empty() && down != 0) return;
-      if (!caps_.carriageReturn.empty() && (!fromStart.empty() || column == 0))
-        best.consider(caps_.carriageReturn, vertical, fromStart);
-      if (!fromHere.empty() || column == cursorColumn_) best.consider(vertical, fromHere);
-    };
-    if (down == 0) considerAfter({});
-    if (down > 0 && !crosses) {
-      // A line feed moves down only off the rows where it would scroll.
-      bool feeds = true;
-      for (int passed = cursorRow_; passed < row; ++passed) feeds = feeds && canLineFeedFrom(passed);
-      if ((feeds || caps_.down1 != "\n") && down <= repeatLimit) considerAfter(repeated(caps_.down1, down));
-      considerAfter(down_(down));
-    }
-    if (down < 0 && !crosses) {
-      if (-down <= repeatLimit) considerAfter(repeated(caps_.up1, -down));
-      considerAfter(up_(-down));
-    }
-    if (down != 0) considerAfter(row_(row));
-  }
-  // An entry without cup reaches here only with the cursor known.
-  out += best.way;
+  out += moves_.between({cursorRow_, cursorColumn_}, {row, column}, {regionTop_, regionBottom_},
+                        sent_->size.rows);
   cursorRow_ = row;
   cursorColumn_ = column;
-}
-
-// Empty where the entry has no way (or none is needed).
-std::string ScreenWriter::horizontal(int from, int to) const {
-  if (from == to) return {};
-  Shortest best;
-  best.consider(column_(to));
-  if (to > from) {
-    if (to - from <= repeatLimit) best.consider(repeated(caps_.right1, to - from));
-    best.consider(right_(to - from));
-  } else {
-    if (from - to <= repeatLimit) best.consider(repeated(caps_.left1, from - to));
-    best.consider(left_(from - to));
-    if (to == 0) best.consider(caps_.carriageReturn);
-  }
-  return best.way;
-}
-
-// A line feed on the scroll region's last row or the terminal's scrolls.
-bool ScreenWriter::canLineFeedFrom(int row) const {
-  return row != regionBottom_ && row != sent_->size.rows - 1;
 }
 
 // The bytes that change `pen` to draw `look`. A blank needs only its

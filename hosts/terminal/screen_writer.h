@@ -14,11 +14,11 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "console/screen.h"
+#include "hosts/terminal/cursor_moves.h"
 #include "hosts/terminal/grid_layout.h"
 #include "hosts/terminal/terminal_capabilities.h"
 
@@ -26,20 +26,6 @@ struct TerminalSize {
   int rows = 25;
   int columns = 80;
   friend bool operator==(const TerminalSize&, const TerminalSize&) = default;
-};
-
-// A capability of one or two numbers, expanded once for each value: tiparm
-// reads the capability afresh at every call, and a frame weighs many ways of
-// moving against each other.
-class ExpandedCapability {
- public:
-  explicit ExpandedCapability(std::string capability) : capability_(std::move(capability)) {}
-  const std::string& operator()(int first, int second = 0) const;
-  bool empty() const { return capability_.empty(); }
-
- private:
-  std::string capability_;
-  mutable std::unordered_map<std::uint32_t, std::string> expanded_;
 };
 
 class ScreenWriter {
@@ -97,8 +83,6 @@ class ScreenWriter {
   bool writeRow(int row, std::string& out);
   void writeCell(int row, int column, const Look& look, std::string& out);
   void moveTo(int row, int column, std::string& out);
-  std::string horizontal(int from, int to) const;
-  bool canLineFeedFrom(int row) const;
   void usePen(const Look& look, std::string& out) {
     out += penChange(look, pen_);
     penLook_ = look;
@@ -109,8 +93,8 @@ class ScreenWriter {
   std::string glyphBytes(char32_t glyph) const;
 
   TerminalCapabilities caps_;
-  ExpandedCapability cursorAddress_, column_, row_, right_, left_, up_, down_, scrollBy_, foreground_,
-      background_;
+  CursorMoves moves_;
+  ExpandedCapability cursorAddress_, scrollBy_, foreground_, background_;
   bool unicode_;
   std::optional<Frame> sent_;
   Screen lastScreen_;           // the Screen sent, moved as the terminal scrolled since

@@ -98,3 +98,17 @@ KeyStrings currentTerminalKeyStrings() {
   for (auto& common : commonKeyStrings()) keys.push_back(std::move(common));
   return keys;
 }
+
+const std::string& ExpandedCapability::operator()(int first, int second) const {
+  const std::uint32_t key =
+      (static_cast<std::uint32_t>(first) << 16) | static_cast<std::uint32_t>(second & 0xFFFF);
+  auto found = expanded_.find(key);
+  if (found == expanded_.end()) found = expanded_.emplace(key, expand(capability_, first, second)).first;
+  return found->second;
+}
+
+std::string repeatedText(const std::string& text, int count) {
+  std::string result;
+  for (int i = 0; i < count; ++i) result += text;
+  return result;
+}

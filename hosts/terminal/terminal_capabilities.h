@@ -4,7 +4,10 @@
 // and erases. Plain data, so that the screen writer can be tested with the
 // entries of real terminals (or with capabilities taken away).
 
+#include <cstdint>
 #include <string>
+#include <unordered_map>
+#include <utility>
 
 #include "hosts/terminal/key_parser.h"
 
@@ -50,3 +53,20 @@ KeyStrings currentTerminalKeyStrings();
 // marks are dropped, as no terminal emulator needs the delays.
 std::string expand(const std::string& capability, int first = 0, int second = 0);
 std::string expandWithText(const std::string& capability, const char* text);
+
+// A capability of one or two numbers, expanded once for each value: tiparm
+// reads the capability afresh at every call, and a frame weighs many ways of
+// moving against each other.
+class ExpandedCapability {
+ public:
+  explicit ExpandedCapability(std::string capability) : capability_(std::move(capability)) {}
+  const std::string& operator()(int first, int second = 0) const;
+  bool empty() const { return capability_.empty(); }
+
+ private:
+  std::string capability_;
+  mutable std::unordered_map<std::uint32_t, std::string> expanded_;
+};
+
+// `text` `count` times over.
+std::string repeatedText(const std::string& text, int count);
