@@ -1,0 +1,36 @@
+#!/bin/sh
+# Makes the Debian package and checks it as a player gets it: lintian finds
+# no error, the control fields are right, and the game unpacked into a
+# scratch root answers --version and --help, refuses a wrong argument and
+# plays through a pipe; its manual page renders without a warning.
+set -eu
+cd "$(dirname "$0")/.."
+
+cmake --workflow --preset package
+version=$(sed -n 's/^project(moonrattle VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+deb="build/release/moonrattle_${version}_$(dpkg --print-architecture).deb"
+echo "Checking $deb ($(stat -c %s "$deb") bytes)"
+
+lintian --fail-on error --display-info "$deb"
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ]
+[ "$(dpkg-deb -f "$deb" Section)" = games ]
+dpkg-deb -f "$deb" Depends | grep -q 'libtinfo6'
+[ "$(dpkg-deb -f "$deb" Recommends)" = libasound2 ]
+
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+dpkg -x "$deb" "$root"
+game="$root/usr/games/moonrattle"
+
+[ "$("$game" --version | head -n 1)" = "moonrattle $version" ]
+"$game" --help | grep -q '^Usage: moonrattle'
+status=0
+"$game" --no-such-option 2>"$root/misuse" >/dev/null || status=$?
+[ "$status" -eq 2 ] && grep -q '^Usage: moonrattle' "$root/misuse"
+
+printf 'y\nq\n' | "$game" >"$root/transcript"
+grep -q 'Available now!' "$root/transcript"
+
+man --warnings -l "$root/usr/share/man/man6/moonrattle.6.gz" 2>"$root/man-warnings" >/dev/null
+[ ! -s "$root/man-warnings" ] || { cat "$root/man-warnings"; exit 1; }
+echo "The package is sound."
