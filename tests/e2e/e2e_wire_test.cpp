@@ -3,7 +3,9 @@
 // them up first), and the game's output searched for its answer.
 //   - an invalid UTF-8 line followed by Enter is answered at once;
 //   - an unknown CSI sequence of forty bytes types nothing into the line;
-//   - keys typed during the last pause reach the shell that runs the game.
+//   - keys typed during the last pause reach the shell that runs the game;
+// and, in tmux, the margin around a centred grid in the four-colour mode's
+// background.
 
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -17,6 +19,7 @@
 #include <string>
 #include <string_view>
 
+#include "tests/support/opening_steps.h"
 #include "tests/support/tmux_session.h"
 
 namespace {
@@ -162,6 +165,23 @@ TEST(TerminalWire, KeysTypedDuringTheLastPauseReachTheShell) {
     session.send("echo one\r");
     EXPECT_TRUE(session.waitFor("[echoone]", 5s)) << test.what << ": " << session.output();
   }
+}
+
+// While the four-colour mode is shown, its background fills the terminal
+// around the centred grid, as it coloured the PC's border; black comes back
+// with the text mode.
+TEST(TerminalWire, TheFortyColumnModesBackgroundFillsTheMarginAndBlackComesBack) {
+  TmuxSession::Options options;
+  options.width = 100;
+  options.height = 30;
+  options.environment = "LANG=C.UTF-8 LC_ALL=C.UTF-8 ";
+  TmuxSession session(moonrattleBinary(), options);
+  ASSERT_TRUE(session.waitForText("A n d   n o w")) << session.screenText();
+  auto topMargin = [&session] { return session.captureEscapes().front(); };  // above the grid's row 1
+  EXPECT_NE(topMargin().find("\x1b[45m"), std::string::npos) << topMargin();
+  takeTheJob(session);
+  EXPECT_EQ(topMargin().find("\x1b[45m"), std::string::npos) << topMargin();
+  EXPECT_NE(topMargin().find("\x1b[40m"), std::string::npos) << topMargin();
 }
 
 }  // namespace
