@@ -6,12 +6,14 @@
 #include <cmath>
 
 // A pause counts whole ticks. Keys already waiting do not end it; the first
-// key pressed after it began does, and stays in the buffer behind the others.
+// key pressed after it began does, and is not taken: it stays with the host
+// for the next take (so that after the last pause it is the shell's), or
+// joins the buffer behind the others where the host had to take it.
 void Console::pause(int seconds) {
   keyboard_.takeArrived();
   const Time end = host_.now() + ticksToTime(std::round(seconds * ticksPerSecond));
   while (host_.now() < end) {
-    if (keyboard_.waitForKey(end)) return;
+    if (keyboard_.waitForPress(end)) return;
   }
 }
 

@@ -23,6 +23,20 @@ class Host {
   // terminal has gone or a signal asks the program to stop.
   virtual std::optional<Key> waitKey(std::optional<Time> deadline) = 0;
 
+  // Waits until `deadline` for a key press without taking the key, where the
+  // host can leave it where it is: a terminal leaves it unread, so that a key
+  // that ends the program's last pause still belongs to the shell. `pressed`
+  // tells whether a key came; a host that must take a key to see it hands it
+  // over in `taken`, as this default does.
+  struct KeyPress {
+    bool pressed = false;
+    std::optional<Key> taken;
+  };
+  virtual KeyPress waitKeyPress(Time deadline) {
+    std::optional<Key> key = waitKey(deadline);
+    return {key.has_value(), key};
+  }
+
   // Present the screen and its cursor. Called before every wait.
   virtual void show(const Screen& screen) = 0;
 

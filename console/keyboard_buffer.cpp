@@ -21,6 +21,13 @@ bool KeyboardBuffer::waitForKey(std::optional<Time> deadline) {
   return key.has_value();
 }
 
+bool KeyboardBuffer::waitForPress(Time deadline) {
+  host_.show(screen_);
+  const Host::KeyPress press = host_.waitKeyPress(deadline);
+  if (press.taken) receive(*press.taken);
+  return press.pressed;
+}
+
 Key KeyboardBuffer::nextKey() {
   while (keys_.empty()) waitForKey(std::nullopt);
   const Key key = keys_.front();

@@ -1,68 +1,83 @@
-// Whatever the terminal sends: what ncurses makes of it (key codes and wide
-// characters) through the host's key decoding, and the same bytes read as a
-// line of the plain stream, become keys that the editor and readLine take
-// within their bounds (see line_checks.h). A character key always shows the
-// very character that was typed.
+// Whatever the terminal sends: the bytes through the host's key parser, and
+// the same bytes read as a line of the plain stream, become keys that the
+// editor and readLine take within their bounds (see line_checks.h). Every
+// Enter and every Ctrl+C sent arrives, whatever rubbish stands before it, and
+// a character key always shows a character that was typed.
 //
-// Input: four-byte records, each one result of wget_wch. Record byte 0: bit 0
-// a key code (bit 1 then picks the codes the host defines itself for Ctrl+Left,
-// Ctrl+Right and Ctrl+End), else a character (bit 1 then takes byte 3 alone,
-// as most typing is ASCII); bytes 1 to 3 the value. The whole input is also
-// read as one line of the plain stream, in UTF-8 and in ASCII.
-
-#include <curses.h>
+// Input: byte 0 holds flags: bit 0 the terminal speaks UTF-8, bit 1 its
+// entry has key strings of its own beside the common ones; bits 2 to 7 say
+// after which bytes (by position modulo 6) the wait for the rest of a
+// sequence runs out. The other bytes are what the terminal sends. The whole
+// input is also read as one line of the plain stream, in UTF-8 and in ASCII.
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "hosts/cp437/cp437.h"
-#include "hosts/terminal/key_decoding.h"
+#include "hosts/terminal/key_parser.h"
 #include "hosts/terminal/line_keys.h"
 #include "tests/support/line_checks.h"
 
 namespace {
 
-// Codes of the kind the terminal host finds for the extra editing keys.
-constexpr int ownCodeBase = 0x3000;
-const ExtraKeyCodes extraKeys = {
-    {ownCodeBase, KeyKind::ctrlLeft},
-    {ownCodeBase + 1, KeyKind::ctrlRight},
-    {ownCodeBase + 2, KeyKind::ctrlEnd},
-    {KEY_MAX - 2, KeyKind::ctrlLeft},  // as kLFT5 gets from terminfo's extended names
-};
+// Strings as terminfo entries give them, some off the CSI grammar.
+KeyStrings keyStrings(bool ownStrings) {
+  KeyStrings keys = commonKeyStrings();
+  if (!ownStrings) return keys;
+  keys.emplace_back("\x1b[7$", KeyKind::home);
+  keys.emplace_back("\x1b[[A", KeyKind::other);
+  keys.emplace_back("\x1b\x1b[D", KeyKind::ctrlLeft);
+  keys.emplace_back("\x1bOd", KeyKind::ctrlLeft);
+  return keys;
+}
 
-TerminalInput inputOf(const std::uint8_t* record) {
-  const std::uint32_t value = (record[1] << 16) | (record[2] << 8) | record[3];
-  if (record[0] & 1) {
-    if (record[0] & 2) return {true, static_cast<std::uint32_t>(ownCodeBase + value % 4)};
-    return {true, static_cast<std::uint32_t>(KEY_MIN + value % (KEY_MAX - KEY_MIN + 1))};
+long countOf(std::string_view bytes, char wanted) {
+  long count = 0;
+  for (char byte : bytes) count += byte == wanted ? 1 : 0;
+  return count;
+}
+
+void checkKeys(const std::vector<Key>& keys, std::string_view sent, bool utf8) {
+  long enters = 0;
+  long breaks = 0;
+  for (const Key& key : keys) {
+    if (static_cast<int>(key.kind) > static_cast<int>(KeyKind::other))
+      failCheck("a key of no kind", static_cast<int>(key.kind));
+    enters += key.kind == KeyKind::enter ? 1 : 0;
+    breaks += key.kind == KeyKind::ctrlBreak ? 1 : 0;
+    if (key.kind != KeyKind::character) continue;
+    if (key.byte < 0x20 || key.byte == 0x7F) failCheck("a control byte as a character", key.byte);
+    const std::string typed =
+        key.byte < 0x80 ? std::string(1, static_cast<char>(key.byte)) : utf8Of(unicodeOf(key.byte));
+    if (key.byte >= 0x80 && !utf8) failCheck("a character above ASCII outside UTF-8", key.byte);
+    if (sent.find(typed) == std::string_view::npos) failCheck("a character that was not typed", key.byte);
   }
-  if (record[0] & 2) return {false, record[3]};
-  return {false, value % 0x110000};
+  const long entersSent = countOf(sent, '\r') + countOf(sent, '\n');
+  if (enters < entersSent) failCheck("an Enter was lost", entersSent - enters);
+  if (breaks != countOf(sent, '\x03')) failCheck("a Ctrl+C was lost or made up", breaks);
+  if (keys.size() > sent.size() + 1) failCheck("more keys than bytes", static_cast<long>(keys.size()));
 }
 
-void checkDecoded(TerminalInput input, const DecodedInput& decoded) {
-  if (decoded.action != InputAction::key) return;
-  const Key key = decoded.key;
-  if (static_cast<int>(key.kind) > static_cast<int>(KeyKind::other))
-    failCheck("a key of no kind", static_cast<int>(key.kind));
-  if (key.kind != KeyKind::character) return;
-  if (input.isKeyCode) failCheck("a key code became a character", input.value);
-  if (key.byte < 0x20 || key.byte == 0x7F) failCheck("a control byte as a character", key.byte);
-  if (unicodeOf(key.byte) != static_cast<char32_t>(input.value))
-    failCheck("the character shown is not the one typed", input.value);
-}
-
-std::vector<Key> decodeRecords(const std::uint8_t* data, std::size_t size) {
+std::vector<Key> parseAll(std::string_view sent, std::uint8_t flags) {
+  const bool utf8 = (flags & 1) != 0;
+  KeyParser parser(keyStrings((flags & 2) != 0), utf8);
   std::vector<Key> keys;
-  for (std::size_t at = 0; at + 4 <= size; at += 4) {
-    const TerminalInput input = inputOf(data + at);
-    const DecodedInput decoded = decodeInput(input, extraKeys);
-    checkDecoded(input, decoded);
-    if (decoded.action == InputAction::key) keys.push_back(decoded.key);
+  auto collect = [&] {
+    while (auto input = parser.take())
+      if (input->action == InputAction::key) keys.push_back(input->key);
+  };
+  for (std::size_t at = 0; at < sent.size(); ++at) {
+    parser.feed(static_cast<std::uint8_t>(sent[at]));
+    if ((flags >> (2 + at % 6)) & 1) parser.timeOut();
+    collect();
   }
+  parser.timeOut();
+  collect();
+  if (parser.pending()) failCheck("a sequence still pending after the wait", 0);
+  checkKeys(keys, sent, utf8);
   return keys;
 }
 
@@ -84,7 +99,9 @@ void checkLineKeys(const std::vector<Key>& keys, std::string_view line, bool utf
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::vector<Key> keys = decodeRecords(data, size);
+  if (size == 0) return 0;
+  const std::string_view sent(reinterpret_cast<const char*>(data + 1), size - 1);
+  const std::vector<Key> keys = parseAll(sent, data[0]);
   checkEditor(keys);
   checkReadLines(DisplayMode::text, 24, 2, keys);
 

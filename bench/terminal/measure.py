@@ -20,13 +20,13 @@ from players import Adventure, Moonrattle  # noqa: E402
 
 # figure: the targets the game's median is held to, each (label, check)
 UNDER_1_MS = ("< 1 ms", lambda ours, peer: ours < 1.0)
-TWICE_PEER = ("< 2 x peer", lambda ours, peer: ours < 2 * peer)
-WIRE_RATIO = ("<= 1.5", lambda ours, peer: ours <= 1.5)
+PEER_AND_A_HALF = ("<= 1.5 x peer", lambda ours, peer: ours <= 1.5 * peer)
+WIRE_RATIO = ("<= 1.2", lambda ours, peer: ours <= 1.2)
 TARGETS = {
     "CPU in 10 s at the prompt, schedstat (ms)": [UNDER_1_MS],
     "CPU in 1.9 s after quit, schedstat (ms)": [UNDER_1_MS],
-    "look: last byte (ms)": [UNDER_1_MS, TWICE_PEER],
-    "move: last byte (ms)": [UNDER_1_MS, TWICE_PEER],
+    "look: last byte (ms)": [UNDER_1_MS, PEER_AND_A_HALF],
+    "move: last byte (ms)": [UNDER_1_MS, PEER_AND_A_HALF],
     "look: wire / visible": [WIRE_RATIO],
     "move: wire / visible": [WIRE_RATIO],
     "peak resident memory (KiB)": [("< 6144 KiB", lambda ours, peer: ours < 6144)],

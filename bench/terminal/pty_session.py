@@ -32,7 +32,7 @@ class ProgramExited(Exception):
 
 class ScrollingScreen(pyte.Screen):
     """pyte's screen with the scroll-up and scroll-down sequences (CSI n S,
-    CSI n T) that curses sends where terminfo has indn and rin: the rows
+    CSI n T) that a program sends where terminfo has indn and rin: the rows
     within the margins move and the cursor stays."""
 
     def scroll_up(self, count=None):

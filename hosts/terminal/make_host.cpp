@@ -8,19 +8,19 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "hosts/terminal/curses_host.h"
 #include "hosts/terminal/host_environment.h"
 #include "hosts/terminal/plain_stream_host.h"
+#include "hosts/terminal/terminal_host.h"
 #include "hosts/terminal/terminfo.h"
 
 namespace {
 
-// A terminal curses can drive: both ends are one, and terminfo knows its TERM.
+// A terminal the host can drive: both ends are one, and terminfo knows its TERM.
 bool terminalUsable() {
   if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) return false;
   const char* term = std::getenv("TERM");
   if (term == nullptr || std::string_view(term).empty() || std::string_view(term) == "dumb") return false;
-  return terminfoKnows(term);
+  return loadTerminfo(term);
 }
 
 }  // namespace
@@ -29,9 +29,9 @@ std::unique_ptr<Host> makeHost() {
   std::setlocale(LC_ALL, "");
   if (terminalUsable()) {
     try {
-      return std::make_unique<CursesHost>();
+      return std::make_unique<TerminalHost>();
     } catch (const std::runtime_error&) {
-      // curses would not start after all: the game still plays, as lines.
+      // The entry cannot address the cursor: the game still plays, as lines.
     }
   }
   const bool terminalEchoes = isatty(STDIN_FILENO) != 0 && isatty(STDOUT_FILENO) != 0;

@@ -37,7 +37,7 @@ void install(int signal, struct sigaction* previous) {
   struct sigaction action {};
   action.sa_handler = noteSignal;
   sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESTART;  // curses' writes carry on; the wait wakes by the pipe
+  action.sa_flags = SA_RESTART;  // writes carry on; the wait wakes by the pipe
   sigaction(signal, &action, previous);
 }
 

@@ -1,23 +1,12 @@
 #pragma once
-// The few terminfo look-ups the hosts make outside curses' drawing. Kept
-// apart because <term.h> defines a macro for every capability name (bell,
-// lines, ...), which would clash with ordinary names elsewhere.
+// The terminfo database and the terminal's output, outside the pure parts.
 
-#include <string>
 #include <string_view>
 
-// terminfo has an entry for `term`.
-bool terminfoKnows(const char* term);
+// Loads the terminfo entry of `term` for the terminal on standard output;
+// false where the database has none.
+bool loadTerminfo(const char* term);
 
-// The current terminal's string capability `name` (a terminfo or extended
-// name), or nullptr where it has none. The text belongs to curses' copy of
-// the entry and is the one curses itself sends.
-char* terminfoString(const char* name);
-
-// The bytes that send `capability` (padding done) and that move the cursor.
-std::string capabilityBytes(const char* capability);
-std::string cursorAddressBytes(int row, int column);
-
-// Writes straight to standard output, past curses; a terminal that has gone
-// away takes nothing, and that is no error here.
+// Writes straight to standard output; a terminal that has gone away takes
+// nothing, and that is no error here.
 void writeToTerminal(std::string_view bytes);

@@ -1,0 +1,72 @@
+#pragma once
+// What a terminal can do, as its terminfo entry says: the strings that move
+// the cursor, scroll, erase and colour, and the flags that say how it wraps
+// and erases. Plain data, so that the screen writer can be tested with the
+// entries of real terminals (or with capabilities taken away).
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <utility>
+
+#include "hosts/terminal/key_parser.h"
+
+struct TerminalCapabilities {
+  int colours = 0;                         // colors#: 0 (none), 8, 16, 256 ...
+  bool backColourErase = false;            // bce: erasing and scrolling fill with the current background
+  bool autoMargins = false;                // am: writing the last column wraps
+  bool eatsNewline = false;                // xenl: ... only at the next character, so the corner is safe
+  int entryLines = 24, entryColumns = 80;  // the entry's size, when the terminal tells none
+
+  // As terminfo holds them (parameters unexpanded); empty where the entry has none.
+  std::string cursorAddress;                    // cup
+  std::string column, row;                      // hpa, vpa
+  std::string right, right1;                    // cuf, cuf1
+  std::string left, left1;                      // cub, cub1
+  std::string up, up1;                          // cuu, cuu1
+  std::string down, down1;                      // cud, cud1
+  std::string carriageReturn;                   // cr
+  std::string scrollRegion;                     // csr
+  std::string scrollForward;                    // ind
+  std::string scrollForwardBy;                  // indn
+  std::string clearScreen;                      // clear
+  std::string resetAttributes;                  // sgr0
+  std::string bold;                             // bold
+  std::string foreground;                       // setaf
+  std::string background;                       // setab
+  std::string hideCursor;                       // civis
+  std::string showCursor;                       // cnorm
+  std::string keypadOn, keypadOff;              // smkx, rmkx
+  std::string cursorColour, cursorColourReset;  // Cs, Cr (extended names)
+  std::string ringBell;                         // bel
+};
+
+// The capabilities of the terminal that setupterm last set up.
+TerminalCapabilities currentTerminalCapabilities();
+
+// The keys' strings of that terminal (its editing keys, arrows, Ctrl+Left,
+// Ctrl+Right, Ctrl+End by terminfo's extended names, the keypad's), then the
+// common forms.
+KeyStrings currentTerminalKeyStrings();
+
+// A capability with its parameters put in (terminfo's tiparm); the padding
+// marks are dropped, as no terminal emulator needs the delays.
+std::string expand(const std::string& capability, int first = 0, int second = 0);
+std::string expandWithText(const std::string& capability, const char* text);
+
+// A capability of one or two numbers, expanded once for each value: tiparm
+// reads the capability afresh at every call, and a frame weighs many ways of
+// moving against each other.
+class ExpandedCapability {
+ public:
+  explicit ExpandedCapability(std::string capability) : capability_(std::move(capability)) {}
+  const std::string& operator()(int first, int second = 0) const;
+  bool empty() const { return capability_.empty(); }
+
+ private:
+  std::string capability_;
+  mutable std::unordered_map<std::uint32_t, std::string> expanded_;
+};
+
+// `text` `count` times over.
+std::string repeatedText(const std::string& text, int count);

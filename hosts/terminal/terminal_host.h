@@ -1,0 +1,68 @@
+#pragma once
+// The game on a real terminal: raw keys parsed by the key parser (terminfo's
+// key strings and the common forms), the PC screen written by the screen
+// writer from terminfo's capabilities, and the life of a terminal program
+// (resizes, Ctrl+Z, signals, a terminal that goes away). It reads the
+// terminal only when the game takes a key, a byte at a time, so that what
+// the game never took stays for the shell. Whatever way the game ends, the
+// terminal gets its modes back, keeps the game's last screen with the
+// shell's prompt below it, and keeps its unread input.
+
+#include <termios.h>
+
+#include <chrono>
+#include <memory>
+
+#include "console/host.h"
+#include "hosts/sound/speaker.h"
+#include "hosts/terminal/key_parser.h"
+#include "hosts/terminal/screen_writer.h"
+#include "hosts/terminal/terminal_signals.h"
+
+class TerminalHost final : public Host {
+ public:
+  // Takes over the terminal on standard input and output, whose terminfo
+  // entry setupterm has loaded; throws std::runtime_error when the entry
+  // cannot address the cursor.
+  TerminalHost();
+  ~TerminalHost() override;
+  TerminalHost(const TerminalHost&) = delete;
+  TerminalHost& operator=(const TerminalHost&) = delete;
+
+  Time now() override;
+  std::optional<Key> waitKey(std::optional<Time> deadline) override;
+  KeyPress waitKeyPress(Time deadline) override;
+  void show(const Screen& screen) override;
+  void showStep(const Screen& screen) override;
+  void bell() override;
+  void startTone(int hertz, Time duration) override;
+  void stopTone() override;
+  double secondsSinceMidnight() override;
+
+ private:
+  enum class Woken : std::uint8_t { input, signal, time };
+
+  std::optional<Key> takeParsedKey();
+  void readByte();
+  Woken waitForInput(std::optional<Time> timeout);
+  void handleSignals();
+  void suspend();
+  void takeOverTerminal();
+  void giveBackTerminal();
+  void followTerminalSize();
+  void redraw();
+
+  TerminalSignals signals_;
+  TerminalCapabilities capabilities_;
+  ScreenWriter writer_;
+  KeyParser parser_;
+  std::unique_ptr<Speaker> speaker_;
+  termios shellModes_{};
+  bool ours_ = false;  // the terminal is in the game's modes
+  TerminalSize size_;
+  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+  Time sequenceSince_{0};  // when the sequence the parser waits on began
+  Screen lastScreen_;
+  bool shown_ = false;
+  int lastStepRow_ = 0;  // cursor row at the last showStep, 0 for none
+};
