@@ -108,7 +108,7 @@ ScreenWriter::Frame ScreenWriter::shapeOf(const Screen& screen, TerminalSize siz
   frame.scrolls = screen.scrolls;
   frame.border = screen.mode == DisplayMode::fourColour && !frame.notice ? screen.background & 15 : 0;
   if (frame.notice) {
-    frame.noticeLines = sizeNotice(size.rows, size.columns);
+    frame.noticeLines = sizeNotice(size.rows, size.columns, "terminal");
     frame.noticeTop = std::max(0, (size.rows - static_cast<int>(frame.noticeLines.size())) / 2);
   }
   return frame;

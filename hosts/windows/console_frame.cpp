@@ -1,24 +1,13 @@
 #include "hosts/windows/console_frame.h"
 
 #include <algorithm>
-#include <sstream>
+#include <string>
 
 #include "hosts/cp437/cp437.h"
+#include "hosts/grid_layout/grid_layout.h"
 #include "hosts/windows/console_colours.h"
 
 namespace winconsole {
-
-GridPlace placeGrid(int windowColumns, int windowRows, int screenWidth) {
-  if (windowRows < neededRows || windowColumns < neededColumns || screenWidth <= 0) return {};
-  const int rows = std::min(windowRows, Screen::rows);
-  return {
-      .fits = true,
-      .top = (windowRows - rows) / 2,
-      .left = (windowColumns - neededColumns) / 2,
-      .rows = rows,
-      .cellWidth = std::max(1, neededColumns / screenWidth),
-  };
-}
 
 namespace {
 
@@ -34,7 +23,7 @@ bool rowShowsSomething(const Screen& screen, int row) {
 // every glyph is one UTF-16 unit.
 char16_t glyphOf(std::uint8_t byte) { return static_cast<char16_t>(unicodeOf(byte)); }
 
-void drawGrid(const Screen& screen, const GridPlace& place, ConsoleFrame& frame) {
+void drawGrid(const Screen& screen, const GridLayout& place, ConsoleFrame& frame) {
   for (int row = 1; row <= place.rows; ++row) {
     ConsoleCell* out = frame.cells.data() + (place.top + row - 1) * frame.columns + place.left;
     for (int column = 1; column <= screen.width; ++column) {
@@ -54,7 +43,7 @@ void drawGrid(const Screen& screen, const GridPlace& place, ConsoleFrame& frame)
 }
 
 void drawNotice(ConsoleFrame& frame) {
-  const std::vector<std::string> lines = sizeNotice(frame.columns, frame.rows);
+  const std::vector<std::string> lines = sizeNotice(frame.rows, frame.columns, "console window");
   const int top = (frame.rows - static_cast<int>(lines.size())) / 2;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const int width = static_cast<int>(lines[i].size());
@@ -71,7 +60,7 @@ ConsoleFrame frameOf(const Screen& screen, int columns, int rows) {
   ConsoleFrame frame;
   frame.columns = std::max(0, columns);
   frame.rows = std::max(0, rows);
-  const GridPlace place = placeGrid(frame.columns, frame.rows, screen.width);
+  const GridLayout place = layOut(frame.rows, frame.columns, screen.width);
   const std::uint16_t margin = place.fits ? marginAttributeOf(screen) : 0;
   frame.cells.assign(static_cast<std::size_t>(frame.columns) * static_cast<std::size_t>(frame.rows),
                      {u' ', margin});
@@ -90,51 +79,6 @@ std::vector<int> changedRows(const ConsoleFrame& previous, const ConsoleFrame& n
       rows.push_back(row);
   }
   return rows;
-}
-
-namespace {
-
-// Joins the words of a size so that wrapping never splits "80 x 24".
-constexpr char glue = '\x01';
-
-std::string sizeText(int columns, int rows) {
-  return std::to_string(columns) + glue + 'x' + glue + std::to_string(rows);
-}
-
-std::vector<std::string> wrapWords(const std::vector<std::string>& sentences, int width) {
-  std::vector<std::string> lines;
-  for (const std::string& sentence : sentences) {
-    std::istringstream words(sentence);
-    std::string word;
-    std::string line;
-    while (words >> word) {
-      if (static_cast<int>(word.size()) > width) word.resize(static_cast<std::size_t>(width));
-      if (!line.empty() && static_cast<int>(line.size() + 1 + word.size()) > width) {
-        lines.push_back(line);
-        line.clear();
-      }
-      line += (line.empty() ? "" : " ") + word;
-    }
-    if (!line.empty()) lines.push_back(line);
-  }
-  for (auto& line : lines) std::replace(line.begin(), line.end(), glue, ' ');
-  return lines;
-}
-
-}  // namespace
-
-std::vector<std::string> sizeNotice(int windowColumns, int windowRows) {
-  if (windowRows <= 0 || windowColumns <= 0) return {};
-  const std::string needed = sizeText(neededColumns, neededRows);
-  const std::string size = sizeText(windowColumns, windowRows);
-  // The full wording where it fits, a terse one in a very small window.
-  std::vector<std::string> lines = wrapWords({"Moonrattle needs a console window of at least " + needed + ".",
-                                              "This one is " + size + ".", "Please make it larger."},
-                                             windowColumns);
-  if (static_cast<int>(lines.size()) > windowRows)
-    lines = wrapWords({"Need " + needed + ", have " + size}, windowColumns);
-  if (static_cast<int>(lines.size()) > windowRows) lines.resize(static_cast<std::size_t>(windowRows));
-  return lines;
 }
 
 }  // namespace winconsole

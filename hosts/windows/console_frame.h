@@ -1,22 +1,15 @@
 #pragma once
 // The console window's whole content for one PC screen, cell by cell, as
-// WriteConsoleOutputW takes it. Every mode fills 80 console columns (a
-// 40-column cell takes two); an 80 x 25 window holds the grid one to one, a
-// larger one shows it centred, and a 24-row one shows rows 1 to 24 (this
-// game keeps row 25 blank). A smaller window gets a notice of the size
-// needed instead of a clipped grid.
+// WriteConsoleOutputW takes it: the grid where layOut places it, or the
+// notice of the size needed in a window too small for it.
 
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "console/screen.h"
 
 namespace winconsole {
-
-inline constexpr int neededColumns = 80;
-inline constexpr int neededRows = 24;
 
 struct ConsoleCell {
   char16_t character = u' ';
@@ -29,17 +22,6 @@ struct ConsolePoint {
   int row = 0;     // 0-based, from the window's top
   friend bool operator==(const ConsolePoint&, const ConsolePoint&) = default;
 };
-
-struct GridPlace {
-  bool fits = false;
-  int top = 0;        // window row of the grid's row 1
-  int left = 0;       // window column of the grid's column 1
-  int rows = 0;       // grid rows shown: 25, or 24 in a 24-row window
-  int cellWidth = 1;  // console columns per cell
-  friend bool operator==(const GridPlace&, const GridPlace&) = default;
-};
-
-GridPlace placeGrid(int windowColumns, int windowRows, int screenWidth);
 
 struct ConsoleFrame {
   int columns = 0;
@@ -57,9 +39,5 @@ ConsoleFrame frameOf(const Screen& screen, int columns, int rows);
 // The rows of `next` that differ from `previous`: all of them when the two
 // are of different sizes.
 std::vector<int> changedRows(const ConsoleFrame& previous, const ConsoleFrame& next);
-
-// The notice shown instead of the grid: words wrapped to the window's
-// width, no more lines than it has rows.
-std::vector<std::string> sizeNotice(int windowColumns, int windowRows);
 
 }  // namespace winconsole

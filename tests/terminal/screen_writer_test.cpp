@@ -170,7 +170,7 @@ void expectShown(const TerminalModel& terminal, const Screen& screen, TerminalSi
   const int colours = kind.caps.colours;
   const int border = screen.mode == DisplayMode::fourColour && layout.fits ? screen.background : 0;
   std::vector<std::string> notice =
-      layout.fits ? std::vector<std::string>{} : sizeNotice(size.rows, size.columns);
+      layout.fits ? std::vector<std::string>{} : sizeNotice(size.rows, size.columns, "terminal");
   const int noticeTop = std::max(0, (size.rows - static_cast<int>(notice.size())) / 2);
   int mismatches = 0;
   for (int row = 0; row < size.rows; ++row) {

@@ -31,26 +31,6 @@ std::u16string rowText(const ConsoleFrame& frame, int row) {
   return text;
 }
 
-TEST(ConsoleFrame, WhereTheGridSits) {
-  struct Case {
-    int columns, rows, screenWidth;
-    GridPlace expected;
-  };
-  const std::vector<Case> cases{
-      {80, 25, 80, {true, 0, 0, 25, 1}},  // one to one
-      {80, 25, 40, {true, 0, 0, 25, 2}},  // two console columns a cell
-      {80, 24, 80, {true, 0, 0, 24, 1}},  // rows 1 to 24
-      {100, 30, 80, {true, 2, 10, 25, 1}},
-      {101, 31, 40, {true, 3, 10, 25, 2}},
-      {120, 9001, 80, {true, 4488, 20, 25, 1}},
-      {80, 23, 80, {}},
-      {79, 25, 80, {}},
-      {0, 0, 80, {}},
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(placeGrid(c.columns, c.rows, c.screenWidth), c.expected) << c.columns << " x " << c.rows;
-}
-
 TEST(ConsoleFrame, CellsCarryTheirGlyphAndColourCentred) {
   Screen screen = textScreen();
   screen.at(1, 1) = Cell{'M', 14};
@@ -119,22 +99,10 @@ TEST(ConsoleFrame, ASmallWindowShowsTheNoticeInstead) {
   EXPECT_FALSE(frame.cursor);
   std::u16string all;
   for (int row = 0; row < frame.rows; ++row) all += rowText(frame, row) + u'\n';
-  EXPECT_NE(all.find(u"80 x 24"), std::u16string::npos);
-  EXPECT_NE(all.find(u"79 x 24"), std::u16string::npos);
+  EXPECT_NE(all.find(u"Moonrattle needs a console window of at least 80 x 24."), std::u16string::npos);
+  EXPECT_NE(all.find(u"This one is 79 x 24."), std::u16string::npos);
   EXPECT_EQ(all.find(u'M'), all.find(u"Moonrattle"));  // the grid's M is not drawn
   EXPECT_EQ(frame.lastUsedRow, 12);
-}
-
-TEST(ConsoleFrame, TheNoticeFitsAnyWindow) {
-  for (int rows : {1, 2, 3, 5, 23}) {
-    for (int columns : {1, 10, 20, 40, 79}) {
-      const auto lines = sizeNotice(columns, rows);
-      EXPECT_LE(static_cast<int>(lines.size()), rows);
-      EXPECT_FALSE(lines.empty());
-      for (const auto& line : lines) EXPECT_LE(static_cast<int>(line.size()), columns) << line;
-    }
-  }
-  EXPECT_TRUE(sizeNotice(0, 0).empty());
 }
 
 TEST(ConsoleFrame, OnlyTheRowsThatChangedAreWrittenAgain) {

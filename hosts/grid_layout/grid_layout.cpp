@@ -1,17 +1,17 @@
-#include "hosts/terminal/grid_layout.h"
+#include "hosts/grid_layout/grid_layout.h"
 
 #include <algorithm>
 #include <sstream>
 
 #include "console/screen.h"
 
-GridLayout layOut(int terminalRows, int terminalColumns, int screenWidth) {
-  if (terminalRows < neededRows || terminalColumns < neededColumns || screenWidth <= 0) return {};
-  const int rows = std::min(terminalRows, Screen::rows);
+GridLayout layOut(int windowRows, int windowColumns, int screenWidth) {
+  if (windowRows < neededRows || windowColumns < neededColumns || screenWidth <= 0) return {};
+  const int rows = std::min(windowRows, Screen::rows);
   return {
       .fits = true,
-      .top = (terminalRows - rows) / 2,
-      .left = (terminalColumns - neededColumns) / 2,
+      .top = (windowRows - rows) / 2,
+      .left = (windowColumns - neededColumns) / 2,
       .rows = rows,
       .cellWidth = std::max(1, neededColumns / screenWidth),
   };
@@ -48,16 +48,17 @@ std::vector<std::string> wrapWords(const std::vector<std::string>& sentences, st
 
 }  // namespace
 
-std::vector<std::string> sizeNotice(int terminalRows, int terminalColumns) {
-  if (terminalRows <= 0 || terminalColumns <= 0) return {};
-  const auto rows = static_cast<std::size_t>(terminalRows);
-  const auto columns = static_cast<std::size_t>(terminalColumns);
+std::vector<std::string> sizeNotice(int windowRows, int windowColumns, std::string_view windowName) {
+  if (windowRows <= 0 || windowColumns <= 0) return {};
+  const auto rows = static_cast<std::size_t>(windowRows);
+  const auto columns = static_cast<std::size_t>(windowColumns);
   const std::string needed = sizeText(neededColumns, neededRows);
-  const std::string size = sizeText(terminalColumns, terminalRows);
-  // The full wording where it fits, a terse one in a very small terminal.
-  std::vector<std::string> lines = wrapWords({"Moonrattle needs a terminal of at least " + needed + ".",
-                                              "This one is " + size + ".", "Please make it larger."},
-                                             columns);
+  const std::string size = sizeText(windowColumns, windowRows);
+  // The full wording where it fits, a terse one in a very small window.
+  std::vector<std::string> lines =
+      wrapWords({"Moonrattle needs a " + std::string(windowName) + " of at least " + needed + ".",
+                 "This one is " + size + ".", "Please make it larger."},
+                columns);
   if (lines.size() > rows) lines = wrapWords({"Need " + needed + ", have " + size}, columns);
   if (lines.size() > rows) lines.resize(rows);
   return lines;
