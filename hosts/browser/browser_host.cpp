@@ -4,13 +4,14 @@
 
 #include <chrono>
 
+#include "console/clock.h"
 #include "hosts/browser/key_code.h"
 #include "hosts/browser/page_calls.h"
 #include "hosts/browser/row_markup.h"
 
 namespace {
 
-constexpr double glideStepMs = 1000.0 / 18.2;  // one clock tick
+constexpr double glideStepMs = 1000.0 / ticksPerSecond;  // one clock tick
 
 double millisecondsOf(Time time) { return std::chrono::duration<double, std::milli>(time).count(); }
 

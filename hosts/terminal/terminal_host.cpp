@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <stdexcept>
 
+#include "console/clock.h"
 #include "console/terminated.h"
 #include "hosts/terminal/host_environment.h"
 #include "hosts/terminal/terminfo.h"
@@ -15,7 +16,6 @@
 namespace {
 
 constexpr auto escapeWait = Time(25'000);   // a lone Esc is told from a sequence this fast
-constexpr auto glideStep = Time(54945);     // one clock tick, 1/18.2 s
 constexpr int hangupStatus = 128 + SIGHUP;  // the terminal went away, by signal or end of input
 
 TerminalCapabilities usableCapabilities() {
@@ -203,7 +203,7 @@ void TerminalHost::showStep(const Screen& screen) {
   if (!climbing) return;
   show(screen);
   pollfd wake{signals_.wakeFd(), POLLIN, 0};
-  const timespec tick{0, std::chrono::duration_cast<std::chrono::nanoseconds>(glideStep).count()};
+  const timespec tick{0, std::chrono::duration_cast<std::chrono::nanoseconds>(clockTick).count()};
   ppoll(&wake, 1, &tick, nullptr);
   handleSignals();
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "console/clock.h"
 #include "console/terminated.h"
 #include "hosts/sound/device_speaker.h"
 #include "hosts/windows/console_colours.h"
@@ -16,9 +17,8 @@
 
 namespace {
 
-constexpr auto glideStep = Time(54945);  // one clock tick, 1/18.2 s
-constexpr int closedStatus = 129;        // the window went away, as a hang-up does on a terminal
-constexpr DWORD cursorSize = 25;         // percent of the cell: the PC's underline cursor
+constexpr int closedStatus = 129;  // the window went away, as a hang-up does on a terminal
+constexpr DWORD cursorSize = 25;   // percent of the cell: the PC's underline cursor
 
 // The console's own values, on which the portable mapping relies.
 namespace wc = winconsole;
@@ -126,7 +126,7 @@ void ConsoleHost::showStep(const Screen& screen) {
   lastStepRow_ = screen.cursorRow;
   if (!climbing) return;
   show(screen);
-  const auto tick = std::chrono::duration_cast<std::chrono::milliseconds>(glideStep).count();
+  const auto tick = std::chrono::duration_cast<std::chrono::milliseconds>(clockTick).count();
   WaitForSingleObject(signals_.wakeEvent(), static_cast<DWORD>(tick));
   if (signals_.closing()) throw Terminated{closedStatus};
 }
