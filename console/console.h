@@ -24,14 +24,12 @@
 #include "console/host.h"
 #include "console/key.h"
 #include "console/keyboard_buffer.h"
+#include "console/line_editor.h"
 #include "console/pc_colour.h"
 #include "console/random_sequence.h"
 #include "console/screen.h"
 #include "console/text_screen.h"
 #include "console/tone_clock.h"
-
-// The longest line readLine accepts, in characters.
-inline constexpr int maxLineLength = 255;
 
 class Console {
  public:

@@ -2,8 +2,8 @@
 // The seam between the Console, which keeps every rule of the PC's screen,
 // keyboard and speaker, and the machine beneath it. A host only does what a
 // machine does: tell the time, hand over key presses, show the screen, ring
-// the bell and drive a speaker. The terminal host, the plain-stream host and
-// the tests' scripted host implement it.
+// the bell and drive a speaker. Every folder of hosts/ implements it for its
+// machine, and tests/support/ for the tests' virtual one.
 
 #include <optional>
 

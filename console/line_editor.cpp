@@ -4,8 +4,6 @@
 #include <cstddef>
 #include <utility>
 
-#include "console/console.h"
-
 namespace {
 
 constexpr int tabStop = 8;

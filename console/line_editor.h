@@ -9,6 +9,9 @@
 
 #include "console/key.h"
 
+// The longest line readLine accepts, in characters.
+inline constexpr int maxLineLength = 255;
+
 struct LineState {
   std::string text;
   int cursor = 0;       // 0..text.size(): the character the cursor stands on

@@ -3,7 +3,7 @@
 // afar as it starts, and the scene in the room where it goes on.
 
 #include "state/game_state.h"
-#include "story/passage.h"
+#include "words/passage.h"
 
 struct KidScene {
   RoomId room;

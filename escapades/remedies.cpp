@@ -3,9 +3,9 @@
 #include <array>
 #include <string_view>
 
-#include "interpreter/nonsense_replies.h"
-#include "objects/inventory.h"
-#include "story/passage.h"
+#include "state/inventory.h"
+#include "words/nonsense_replies.h"
+#include "words/passage.h"
 
 namespace {
 

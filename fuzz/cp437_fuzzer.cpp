@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "hosts/cp437/cp437.h"
+#include "hosts/shared/cp437/cp437.h"
 #include "tests/support/line_checks.h"
 
 namespace {

@@ -16,9 +16,9 @@
 #include <string_view>
 #include <vector>
 
-#include "hosts/cp437/cp437.h"
+#include "hosts/shared/cp437/cp437.h"
+#include "hosts/stream/line_keys.h"
 #include "hosts/terminal/key_parser.h"
-#include "hosts/terminal/line_keys.h"
 #include "tests/support/line_checks.h"
 
 namespace {

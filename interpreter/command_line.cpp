@@ -3,8 +3,8 @@
 #include <string>
 
 #include "interpreter/command_table.h"
-#include "interpreter/nonsense_replies.h"
-#include "interpreter/upper_case.h"
+#include "words/nonsense_replies.h"
+#include "words/upper_case.h"
 
 namespace {
 

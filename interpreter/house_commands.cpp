@@ -4,7 +4,7 @@
 
 #include "escapades/remedies.h"
 #include "interpreter/room_texts.h"
-#include "objects/inventory.h"
+#include "state/inventory.h"
 
 namespace {
 

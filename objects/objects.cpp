@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "escapades/remedies.h"
-#include "objects/inventory.h"
+#include "state/inventory.h"
 
 namespace {
 

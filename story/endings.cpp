@@ -1,6 +1,6 @@
 #include "story/endings.h"
 
-#include "story/passage.h"
+#include "words/passage.h"
 
 namespace {
 

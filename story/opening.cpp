@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "interpreter/upper_case.h"
 #include "story/banner.h"
-#include "story/passage.h"
+#include "words/passage.h"
+#include "words/upper_case.h"
 
 namespace {
 

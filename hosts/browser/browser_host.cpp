@@ -1,7 +1,5 @@
 #include "hosts/browser/browser_host.h"
 
-#include <emscripten.h>
-
 #include <chrono>
 
 #include "console/clock.h"
@@ -18,10 +16,6 @@ double millisecondsOf(Time time) { return std::chrono::duration<double, std::mil
 }  // namespace
 
 BrowserHost::~BrowserHost() { page::stopTone(); }
-
-Time BrowserHost::now() {
-  return std::chrono::duration_cast<Time>(std::chrono::duration<double, std::milli>(emscripten_get_now()));
-}
 
 std::optional<Key> BrowserHost::waitKey(std::optional<Time> deadline) {
   while (true) {
@@ -68,8 +62,6 @@ void BrowserHost::startTone(int hertz, Time duration) {
 }
 
 void BrowserHost::stopTone() { page::stopTone(); }
-
-double BrowserHost::secondsSinceMidnight() { return page::secondsSinceMidnight(); }
 
 void waitForThePlayer() { page::waitForStart(); }
 

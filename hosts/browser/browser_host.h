@@ -9,6 +9,7 @@
 #include <string>
 
 #include "console/host.h"
+#include "console/host_clock.h"
 #include "hosts/browser/page_look.h"
 
 class BrowserHost final : public Host {
@@ -18,18 +19,19 @@ class BrowserHost final : public Host {
   BrowserHost(const BrowserHost&) = delete;
   BrowserHost& operator=(const BrowserHost&) = delete;
 
-  Time now() override;
+  Time now() override { return clock_.now(); }
   std::optional<Key> waitKey(std::optional<Time> deadline) override;
   void show(const Screen& screen) override;
   void showStep(const Screen& screen) override;
   void bell() override;
   void startTone(int hertz, Time duration) override;
   void stopTone() override;
-  double secondsSinceMidnight() override;
+  double secondsSinceMidnight() override { return localSecondsSinceMidnight(); }
 
  private:
   std::array<std::optional<std::string>, Screen::rows> shownRows_;  // markup the page holds
   std::optional<PageLook> shownLook_;
+  HostClock clock_;
   int lastStepRow_ = 0;  // cursor row at the last showStep, 0 for none
 };
 

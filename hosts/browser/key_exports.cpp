@@ -23,8 +23,8 @@ EMSCRIPTEN_KEEPALIVE int moonrattleKeyNameBufferSize() { return static_cast<int>
 // 3 text selected): -1 when the browser keeps it, else kind << 8 | byte.
 EMSCRIPTEN_KEEPALIVE int moonrattleMapKey(int flags) {
   keyName.back() = '\0';
-  const KeyEventFields event{std::string_view(keyName.data(), std::strlen(keyName.data())), (flags & 1) != 0,
-                             (flags & 2) != 0, (flags & 4) != 0, (flags & 8) != 0};
+  const BrowserKeyEvent event{std::string_view(keyName.data(), std::strlen(keyName.data())), (flags & 1) != 0,
+                              (flags & 2) != 0, (flags & 4) != 0, (flags & 8) != 0};
   const MappedKey mapped = mapKeyEvent(event);
   if (mapped.route == KeyRoute::browser) return -1;
   return keyCodeOf(mapped.key);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "hosts/cp437/cp437.h"
+#include "hosts/shared/cp437/cp437.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ constexpr NamedKey namedKeys[] = {
     {"Cancel", KeyKind::ctrlBreak, KeyKind::ctrlBreak},  // Ctrl+Break on a full keyboard
 };
 
-MappedKey mapNamedKey(const KeyEventFields& event) {
+MappedKey mapNamedKey(const BrowserKeyEvent& event) {
   // Ctrl+Tab, Alt+Tab and the like switch tabs or windows.
   if (event.key == "Tab" && (event.ctrl || event.alt || event.meta)) return toBrowser();
   if (event.meta) return toBrowser();
@@ -47,11 +47,11 @@ MappedKey mapNamedKey(const KeyEventFields& event) {
 
 // Ctrl without Alt makes a shortcut; Ctrl with Alt is AltGr on many layouts,
 // which types a character.
-bool isShortcut(const KeyEventFields& event) { return event.meta || (event.ctrl && !event.alt); }
+bool isShortcut(const BrowserKeyEvent& event) { return event.meta || (event.ctrl && !event.alt); }
 
 }  // namespace
 
-MappedKey mapKeyEvent(const KeyEventFields& event) {
+MappedKey mapKeyEvent(const BrowserKeyEvent& event) {
   const std::u32string characters = codePointsOf(event.key);
   if (characters.size() != 1) return mapNamedKey(event);
   const char32_t character = characters.front();

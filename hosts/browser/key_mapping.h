@@ -8,7 +8,7 @@
 
 #include "console/key.h"
 
-struct KeyEventFields {
+struct BrowserKeyEvent {
   std::string_view key;  // KeyboardEvent.key: "a", "é", "Enter", "ArrowLeft", ...
   bool ctrl = false;
   bool alt = false;
@@ -27,4 +27,4 @@ struct MappedKey {
   friend constexpr bool operator==(const MappedKey&, const MappedKey&) = default;
 };
 
-MappedKey mapKeyEvent(const KeyEventFields& event);
+MappedKey mapKeyEvent(const BrowserKeyEvent& event);

@@ -35,11 +35,6 @@ EM_JS(void, js_startTone, (int hertz, double seconds), { Moonrattle.speaker.star
 
 EM_JS(void, js_stopTone, (), { Moonrattle.speaker.stop(); });
 
-EM_JS(double, js_secondsSinceMidnight, (), {
-  const now = new Date();
-  return now.getHours() * 3600 + now.getMinutes() * 60 + now.getSeconds() + now.getMilliseconds() / 1000;
-});
-
 EM_ASYNC_JS(void, js_waitForStart, (), { await Moonrattle.waitForStart(); });
 
 EM_ASYNC_JS(void, js_waitForPlayAgain, (), { await Moonrattle.waitForPlayAgain(); });
@@ -58,7 +53,6 @@ void setLook(int columns, const char* background, bool cursorShown, const char* 
 void bell() { js_bell(); }
 void startTone(int hertz, double seconds) { js_startTone(hertz, seconds); }
 void stopTone() { js_stopTone(); }
-double secondsSinceMidnight() { return js_secondsSinceMidnight(); }
 void waitForStart() { js_waitForStart(); }
 void waitForPlayAgain() { js_waitForPlayAgain(); }
 

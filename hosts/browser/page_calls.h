@@ -17,7 +17,6 @@ void setLook(int columns, const char* background, bool cursorShown, const char* 
 void bell();
 void startTone(int hertz, double seconds);
 void stopTone();
-double secondsSinceMidnight();
 // Returns when the player starts the game on the start screen.
 void waitForStart();
 // The game has ended: its last screen stays, and this returns when the

@@ -1,7 +1,7 @@
 #include "hosts/browser/row_markup.h"
 
 #include "hosts/browser/pc_palette.h"
-#include "hosts/cp437/cp437.h"
+#include "hosts/shared/cp437/cp437.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 # The site: the page, its scripts and style, the font cut down to code page
-# 437, and the game (moonrattle.js and moonrattle.wasm, which app/ places
-# here). Everything lands in ${MOONRATTLE_SITE_DIR}, ready to copy to any
+# 437, and the game (moonrattle.js and moonrattle.wasm, copied from app/). Everything lands in ${MOONRATTLE_SITE_DIR}, ready to copy to any
 # static web host.
 set(MOONRATTLE_SITE_DIR ${CMAKE_BINARY_DIR}/site CACHE INTERNAL "Where the web build puts the site")
 
@@ -36,9 +35,9 @@ add_custom_command(
   OUTPUT ${MOONRATTLE_SITE_DIR}/fonts/moonrattle-mono.woff2
   COMMAND ${CMAKE_COMMAND} -E make_directory ${MOONRATTLE_SITE_DIR}/fonts
   COMMAND ${MOONRATTLE_FONT_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/subset_font.py
-          ${PROJECT_SOURCE_DIR}/hosts/cp437/cp437.cpp ${MOONRATTLE_MONO_FONT}
+          ${PROJECT_SOURCE_DIR}/hosts/shared/cp437/cp437.cpp ${MOONRATTLE_MONO_FONT}
           ${MOONRATTLE_SITE_DIR}/fonts/moonrattle-mono.woff2
-  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/subset_font.py ${PROJECT_SOURCE_DIR}/hosts/cp437/cp437.cpp
+  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/subset_font.py ${PROJECT_SOURCE_DIR}/hosts/shared/cp437/cp437.cpp
           ${MOONRATTLE_MONO_FONT}
   VERBATIM)
 add_custom_command(
@@ -47,5 +46,14 @@ add_custom_command(
   DEPENDS ${MOONRATTLE_FONT_LICENCE}
   VERBATIM)
 list(APPEND site_outputs ${MOONRATTLE_SITE_DIR}/fonts/moonrattle-mono.woff2 ${MOONRATTLE_SITE_DIR}/fonts/LICENSE.txt)
+
+# The program, as app/ builds it.
+add_custom_command(
+  OUTPUT ${MOONRATTLE_SITE_DIR}/moonrattle.js ${MOONRATTLE_SITE_DIR}/moonrattle.wasm
+  COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE_DIR:moonrattle>/moonrattle.js
+          $<TARGET_FILE_DIR:moonrattle>/moonrattle.wasm ${MOONRATTLE_SITE_DIR}
+  DEPENDS moonrattle
+  VERBATIM)
+list(APPEND site_outputs ${MOONRATTLE_SITE_DIR}/moonrattle.js ${MOONRATTLE_SITE_DIR}/moonrattle.wasm)
 
 add_custom_target(browser_site ALL DEPENDS ${site_outputs})

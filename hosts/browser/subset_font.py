@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Cuts a monospace font down to the glyphs of code page 437, as a WOFF2
 file for the page: the code page's glyphs are read from the table in
-hosts/cp437/cp437.cpp, so that the font holds exactly what the screen shows.
+hosts/shared/cp437/cp437.cpp, so that the font holds exactly what the screen shows.
 
     subset_font.py cp437.cpp DejaVuSansMono.ttf moonrattle-mono.woff2
 

@@ -27,13 +27,13 @@ CursorMoves::CursorMoves(const TerminalCapabilities& caps)
       up1_(caps.up1),
       right1_(caps.right1),
       left1_(caps.left1),
-      cursorAddress_(caps.cursorAddress),
-      column_(caps.column),
-      row_(caps.row),
-      right_(caps.right),
-      left_(caps.left),
-      up_(caps.up),
-      down_(caps.down) {}
+      cursorAddress_(caps.cursorAddress, caps.expandNumbers),
+      column_(caps.column, caps.expandNumbers),
+      row_(caps.row, caps.expandNumbers),
+      right_(caps.right, caps.expandNumbers),
+      left_(caps.left, caps.expandNumbers),
+      up_(caps.up, caps.expandNumbers),
+      down_(caps.down, caps.expandNumbers) {}
 
 // The shortest way from the cursor to (row, column) of those the entry has:
 // cup, or a vertical move (LF, cud, cuu, vpa) followed by a horizontal one

@@ -1,9 +1,6 @@
 #pragma once
-// What both terminal hosts ask of the machine besides the terminal itself.
+// What the terminal host asks of the machine besides the terminal itself.
 
 // The locale's character set is UTF-8, so the code page's glyphs can be
 // written as Unicode; otherwise they are written as ASCII look-alikes.
 bool localeIsUtf8();
-
-// The local time of day in seconds, hundredths included.
-double localSecondsSinceMidnight();

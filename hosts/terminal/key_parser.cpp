@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "hosts/cp437/cp437.h"
+#include "hosts/shared/cp437/cp437.h"
 
 namespace {
 

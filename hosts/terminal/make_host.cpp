@@ -1,4 +1,4 @@
-#include "hosts/terminal/make_host.h"
+#include "hosts/make_host.h"
 
 #include <unistd.h>
 
@@ -8,8 +8,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "hosts/stream/plain_stream_host.h"
 #include "hosts/terminal/host_environment.h"
-#include "hosts/terminal/plain_stream_host.h"
 #include "hosts/terminal/terminal_host.h"
 #include "hosts/terminal/terminfo.h"
 
@@ -37,3 +37,6 @@ std::unique_ptr<Host> makeHost() {
   const bool terminalEchoes = isatty(STDIN_FILENO) != 0 && isatty(STDOUT_FILENO) != 0;
   return std::make_unique<PlainStreamHost>(std::cin, std::cout, localeIsUtf8(), terminalEchoes);
 }
+
+// A process plays one game.
+bool anotherGame() { return false; }

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "console/text_screen.h"
-#include "hosts/cp437/cp437.h"
+#include "hosts/shared/cp437/cp437.h"
 #include "hosts/terminal/colour_mapping.h"
 
 namespace {
@@ -32,23 +32,23 @@ bool rowShowsSomething(const Screen& screen, int row) {
 ScreenWriter::ScreenWriter(TerminalCapabilities capabilities, bool unicode)
     : caps_(std::move(capabilities)),
       moves_(caps_),
-      cursorAddress_(caps_.cursorAddress),
-      scrollBy_(caps_.scrollForwardBy),
-      foreground_(caps_.foreground),
-      background_(caps_.background),
+      cursorAddress_(caps_.cursorAddress, caps_.expandNumbers),
+      scrollBy_(caps_.scrollForwardBy, caps_.expandNumbers),
+      foreground_(caps_.foreground, caps_.expandNumbers),
+      background_(caps_.background, caps_.expandNumbers),
       unicode_(unicode) {}
 
 std::string ScreenWriter::enter() const {
   std::string out = caps_.keypadOn;
   if (!caps_.cursorColour.empty() && !caps_.cursorColourReset.empty())
-    out += expandWithText(caps_.cursorColour, cursorColourValue);
+    out += caps_.expandWithText(caps_.cursorColour, cursorColourValue);
   return out;
 }
 
 std::string ScreenWriter::leave() {
   std::string out;
   const int rows = sent_ ? sent_->size.rows : caps_.entryLines;
-  if (regionTop_ >= 0) out += expand(caps_.scrollRegion, 0, rows - 1);
+  if (regionTop_ >= 0) out += caps_.expand(caps_.scrollRegion, 0, rows - 1);
   out += caps_.resetAttributes;
   if (cursorShown_ != 1) out += caps_.showCursor;
   const int below = lastUsedRow_ + 1;
@@ -159,9 +159,9 @@ void ScreenWriter::redrawAll(const Frame& target, std::string& out) {
   if (target.layout.fits && !caps_.scrollRegion.empty()) {
     regionTop_ = target.layout.top;
     regionBottom_ = target.layout.top + std::min(target.layout.rows, textWindowBottom) - 1;
-    out += expand(caps_.scrollRegion, regionTop_, regionBottom_);
+    out += caps_.expand(caps_.scrollRegion, regionTop_, regionBottom_);
   } else if (regionTop_ >= 0) {
-    out += expand(caps_.scrollRegion, 0, target.size.rows - 1);
+    out += caps_.expand(caps_.scrollRegion, 0, target.size.rows - 1);
     regionTop_ = regionBottom_ = -1;
   }
   if (caps_.clearScreen.empty()) return;

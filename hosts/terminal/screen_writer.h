@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "console/screen.h"
-#include "hosts/grid_layout/grid_layout.h"
+#include "hosts/shared/grid_layout/grid_layout.h"
 #include "hosts/terminal/cursor_moves.h"
 #include "hosts/terminal/terminal_capabilities.h"
 

@@ -2,7 +2,9 @@
 // What a terminal can do, as its terminfo entry says: the strings that move
 // the cursor, scroll, erase and colour, and the flags that say how it wraps
 // and erases. Plain data, so that the screen writer can be tested with the
-// entries of real terminals (or with capabilities taken away).
+// entries of real terminals (or with capabilities taken away). Reading the
+// entry, and putting parameters into its strings (terminfo's tiparm), are the
+// terminal host's (terminfo.h): this knows no terminfo library.
 
 #include <cstdint>
 #include <string>
@@ -10,6 +12,10 @@
 #include <utility>
 
 #include "hosts/terminal/key_parser.h"
+
+// A capability with its parameters put in, as terminfo's tiparm does it.
+using ExpandNumbers = std::string (*)(const std::string& capability, int first, int second);
+using ExpandText = std::string (*)(const std::string& capability, const char* text);
 
 struct TerminalCapabilities {
   int colours = 0;                         // colors#: 0 (none), 8, 16, 256 ...
@@ -39,32 +45,34 @@ struct TerminalCapabilities {
   std::string keypadOn, keypadOff;              // smkx, rmkx
   std::string cursorColour, cursorColourReset;  // Cs, Cr (extended names)
   std::string ringBell;                         // bel
+
+  // How parameters are put in; none (every parameterised string expands to
+  // nothing) where no one gave them.
+  ExpandNumbers expandNumbers = nullptr;
+  ExpandText expandText = nullptr;
+
+  // A capability with its parameters put in; empty for an empty capability.
+  std::string expand(const std::string& capability, int first = 0, int second = 0) const;
+  std::string expandWithText(const std::string& capability, const char* text) const;
 };
 
-// The capabilities of the terminal that setupterm last set up.
-TerminalCapabilities currentTerminalCapabilities();
-
-// The keys' strings of that terminal (its editing keys, arrows, Ctrl+Left,
-// Ctrl+Right, Ctrl+End by terminfo's extended names, the keypad's), then the
-// common forms.
-KeyStrings currentTerminalKeyStrings();
-
-// A capability with its parameters put in (terminfo's tiparm); the padding
-// marks are dropped, as no terminal emulator needs the delays.
-std::string expand(const std::string& capability, int first = 0, int second = 0);
-std::string expandWithText(const std::string& capability, const char* text);
+// Terminfo's padding marks ($<5> and the like) dropped: no terminal emulator
+// needs the delays.
+std::string withoutPadding(const char* text);
 
 // A capability of one or two numbers, expanded once for each value: tiparm
 // reads the capability afresh at every call, and a frame weighs many ways of
 // moving against each other.
 class ExpandedCapability {
  public:
-  explicit ExpandedCapability(std::string capability) : capability_(std::move(capability)) {}
+  ExpandedCapability(std::string capability, ExpandNumbers expand)
+      : capability_(std::move(capability)), expand_(expand) {}
   const std::string& operator()(int first, int second = 0) const;
   bool empty() const { return capability_.empty(); }
 
  private:
   std::string capability_;
+  ExpandNumbers expand_;
   mutable std::unordered_map<std::uint32_t, std::string> expanded_;
 };
 

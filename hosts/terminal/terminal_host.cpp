@@ -68,10 +68,6 @@ void TerminalHost::giveBackTerminal() {
   ours_ = false;
 }
 
-Time TerminalHost::now() {
-  return std::chrono::duration_cast<Time>(std::chrono::steady_clock::now() - start_);
-}
-
 std::optional<Key> TerminalHost::waitKey(std::optional<Time> deadline) {
   while (true) {
     handleSignals();
@@ -213,5 +209,3 @@ void TerminalHost::bell() { writeToTerminal(capabilities_.ringBell.empty() ? "\a
 void TerminalHost::startTone(int hertz, Time duration) { speaker_->play(hertz, duration); }
 
 void TerminalHost::stopTone() { speaker_->stop(); }
-
-double TerminalHost::secondsSinceMidnight() { return localSecondsSinceMidnight(); }

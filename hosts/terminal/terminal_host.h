@@ -10,11 +10,11 @@
 
 #include <termios.h>
 
-#include <chrono>
 #include <memory>
 
 #include "console/host.h"
-#include "hosts/sound/speaker.h"
+#include "console/host_clock.h"
+#include "hosts/shared/sound/alsa_speaker.h"
 #include "hosts/terminal/key_parser.h"
 #include "hosts/terminal/screen_writer.h"
 #include "hosts/terminal/terminal_signals.h"
@@ -29,7 +29,7 @@ class TerminalHost final : public Host {
   TerminalHost(const TerminalHost&) = delete;
   TerminalHost& operator=(const TerminalHost&) = delete;
 
-  Time now() override;
+  Time now() override { return clock_.now(); }
   std::optional<Key> waitKey(std::optional<Time> deadline) override;
   KeyPress waitKeyPress(Time deadline) override;
   void show(const Screen& screen) override;
@@ -37,7 +37,7 @@ class TerminalHost final : public Host {
   void bell() override;
   void startTone(int hertz, Time duration) override;
   void stopTone() override;
-  double secondsSinceMidnight() override;
+  double secondsSinceMidnight() override { return localSecondsSinceMidnight(); }
 
  private:
   enum class Woken : std::uint8_t { input, signal, time };
@@ -60,7 +60,7 @@ class TerminalHost final : public Host {
   termios shellModes_{};
   bool ours_ = false;  // the terminal is in the game's modes
   TerminalSize size_;
-  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+  HostClock clock_;
   Time sequenceSince_{0};  // when the sequence the parser waits on began
   Screen lastScreen_;
   bool shown_ = false;

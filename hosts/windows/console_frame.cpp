@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "hosts/cp437/cp437.h"
-#include "hosts/grid_layout/grid_layout.h"
+#include "hosts/shared/cp437/cp437.h"
+#include "hosts/shared/grid_layout/grid_layout.h"
 #include "hosts/windows/console_colours.h"
 
 namespace winconsole {

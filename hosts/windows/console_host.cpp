@@ -10,7 +10,7 @@
 
 #include "console/clock.h"
 #include "console/terminated.h"
-#include "hosts/sound/device_speaker.h"
+#include "hosts/shared/sound/device_speaker.h"
 #include "hosts/windows/console_colours.h"
 #include "hosts/windows/console_keys.h"
 #include "hosts/windows/wave_output.h"
@@ -37,7 +37,7 @@ static_assert(wc::foregroundBlue == FOREGROUND_BLUE && wc::foregroundGreen == FO
               wc::backgroundRed == BACKGROUND_RED && wc::backgroundIntensity == BACKGROUND_INTENSITY);
 static_assert(sizeof(wc::ConsoleCell::character) == sizeof(WCHAR));
 
-winconsole::KeyEventFields fieldsOf(const KEY_EVENT_RECORD& event) {
+winconsole::ConsoleKeyEvent fieldsOf(const KEY_EVENT_RECORD& event) {
   return {event.bKeyDown != 0, event.wVirtualKeyCode, static_cast<char16_t>(event.uChar.UnicodeChar),
           event.dwControlKeyState};
 }
@@ -53,10 +53,6 @@ ConsoleHost::ConsoleHost() : speaker_(std::make_unique<DeviceSpeaker>(&sound::op
 ConsoleHost::~ConsoleHost() {
   speaker_.reset();  // silent, its thread joined
   leaveConsole();
-}
-
-Time ConsoleHost::now() {
-  return std::chrono::duration_cast<Time>(std::chrono::steady_clock::now() - start_);
 }
 
 std::optional<Key> ConsoleHost::waitKey(std::optional<Time> deadline) {
@@ -183,12 +179,6 @@ void ConsoleHost::bell() {
 void ConsoleHost::startTone(int hertz, Time duration) { speaker_->play(hertz, duration); }
 
 void ConsoleHost::stopTone() { speaker_->stop(); }
-
-double ConsoleHost::secondsSinceMidnight() {
-  SYSTEMTIME local{};
-  GetLocalTime(&local);
-  return local.wHour * 3600.0 + local.wMinute * 60.0 + local.wSecond + local.wMilliseconds / 1000.0;
-}
 
 // The last screen stays; the prompt belongs right below the game's text.
 void ConsoleHost::leaveConsole() {

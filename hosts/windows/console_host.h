@@ -13,7 +13,8 @@
 #include <memory>
 
 #include "console/host.h"
-#include "hosts/sound/speaker.h"
+#include "console/host_clock.h"
+#include "hosts/shared/sound/speaker.h"
 #include "hosts/windows/console_frame.h"
 #include "hosts/windows/console_session.h"
 #include "hosts/windows/console_signals.h"
@@ -37,14 +38,14 @@ class ConsoleHost final : public Host {
   ConsoleHost(const ConsoleHost&) = delete;
   ConsoleHost& operator=(const ConsoleHost&) = delete;
 
-  Time now() override;
+  Time now() override { return clock_.now(); }
   std::optional<Key> waitKey(std::optional<Time> deadline) override;
   void show(const Screen& screen) override;
   void showStep(const Screen& screen) override;
   void bell() override;
   void startTone(int hertz, Time duration) override;
   void stopTone() override;
-  double secondsSinceMidnight() override;
+  double secondsSinceMidnight() override { return localSecondsSinceMidnight(); }
 
  private:
   std::optional<Key> takeKey();
@@ -61,7 +62,7 @@ class ConsoleHost final : public Host {
   ConsoleSession session_;
   TimerPrecision timerPrecision_;
   std::unique_ptr<Speaker> speaker_;
-  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+  HostClock clock_;
   std::deque<Key> keys_;  // read from the console, not yet handed over
   Screen lastScreen_;
   winconsole::ConsoleFrame shown_;  // what the window shows

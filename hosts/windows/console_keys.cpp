@@ -1,6 +1,6 @@
 #include "hosts/windows/console_keys.h"
 
-#include "hosts/cp437/cp437.h"
+#include "hosts/shared/cp437/cp437.h"
 
 namespace winconsole {
 
@@ -41,7 +41,7 @@ std::optional<KeyKind> editingKeyOf(std::uint16_t virtualKey, bool ctrl) {
 
 }  // namespace
 
-std::optional<Key> keyOf(const KeyEventFields& event) {
+std::optional<Key> keyOf(const ConsoleKeyEvent& event) {
   if (!event.keyDown || isModifierOnly(event.virtualKey)) return std::nullopt;
   if (event.virtualKey == 0 && event.character == 0) return std::nullopt;
   const bool ctrl = ctrlHeld(event.controlState);

@@ -38,7 +38,7 @@ inline constexpr std::uint32_t leftCtrlPressed = 0x0008;
 inline constexpr std::uint32_t shiftPressed = 0x0010;
 inline constexpr std::uint32_t enhancedKey = 0x0100;
 
-struct KeyEventFields {
+struct ConsoleKeyEvent {
   bool keyDown = true;
   std::uint16_t virtualKey = 0;
   char16_t character = 0;  // uChar.UnicodeChar: 0 for keys that type nothing
@@ -48,6 +48,6 @@ struct KeyEventFields {
 // The key a press gives, or nothing for an event that is no key press:
 // releases, the modifier keys on their own, and the empty events some
 // consoles send for keys they could not make out.
-std::optional<Key> keyOf(const KeyEventFields& event);
+std::optional<Key> keyOf(const ConsoleKeyEvent& event);
 
 }  // namespace winconsole

@@ -1,4 +1,4 @@
-#include "hosts/windows/make_host.h"
+#include "hosts/make_host.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,3 +16,6 @@ std::unique_ptr<Host> makeHost() {
     std::exit(1);
   }
 }
+
+// A process plays one game.
+bool anotherGame() { return false; }

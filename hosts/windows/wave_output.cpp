@@ -9,7 +9,7 @@
 #include <array>
 #include <vector>
 
-#include "hosts/sound/square_wave.h"
+#include "hosts/shared/sound/square_wave.h"
 
 namespace sound {
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "hosts/sound/pcm_output.h"
+#include "hosts/shared/sound/pcm_output.h"
 
 namespace sound {
 

@@ -11,9 +11,9 @@
 #include "escapades/remedies.h"
 #include "interpreter/command_line.h"
 #include "interpreter/command_table.h"
-#include "interpreter/nonsense_replies.h"
-#include "interpreter/upper_case.h"
 #include "tests/support/game_fixture.h"
+#include "words/nonsense_replies.h"
+#include "words/upper_case.h"
 
 namespace {
 

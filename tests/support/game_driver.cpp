@@ -3,8 +3,8 @@
 #include "console/terminated.h"
 #include "interpreter/command_line.h"
 #include "interpreter/turn_loop.h"
-#include "interpreter/upper_case.h"
 #include "state/resume_point.h"
+#include "words/upper_case.h"
 
 namespace {
 

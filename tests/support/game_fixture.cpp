@@ -6,8 +6,8 @@
 #include "interpreter/command_line.h"
 #include "interpreter/house_commands.h"
 #include "interpreter/turn_loop.h"
-#include "interpreter/upper_case.h"
 #include "tests/support/screen_rows.h"
+#include "words/upper_case.h"
 
 namespace {
 std::uint64_t absoluteCursorRow(const Console& console) {

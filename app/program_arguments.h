@@ -1,0 +1,21 @@
+#pragma once
+// The program's arguments. The game takes none; like any GNU program it
+// answers --help and --version, and refuses everything else before it touches
+// the terminal.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct ArgumentsAnswer {
+  bool playGame = true;  // otherwise print the texts and exit with status
+  int status = 0;
+  std::string standardOutput;
+  std::string standardError;
+};
+
+// Misuse of the command line exits with 2, as GNU programs do.
+inline constexpr int kMisuseStatus = 2;
+
+// arguments: argv without the program's name.
+ArgumentsAnswer readProgramArguments(const std::vector<std::string_view>& arguments);

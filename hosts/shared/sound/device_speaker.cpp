@@ -1,0 +1,120 @@
+#include "hosts/shared/sound/device_speaker.h"
+
+#if !defined(_WIN32)
+#include <pthread.h>
+#include <signal.h>
+#endif
+
+#include <system_error>
+
+namespace {
+
+sound::SteadyTime now() { return std::chrono::steady_clock::now(); }
+
+#if defined(_WIN32)
+// Windows hands no signals to threads: the game's thread is woken by its
+// console, whatever other threads run.
+std::thread startWithoutSignals(void (DeviceSpeaker::*run)(), DeviceSpeaker* speaker) {
+  return std::thread(run, speaker);
+}
+#else
+// The speaker's thread (and any that the sound library starts from it) takes
+// no signals, so that a resize or an interrupt reaches the game's thread,
+// whose waits they are meant to cut short.
+std::thread startWithoutSignals(void (DeviceSpeaker::*run)(), DeviceSpeaker* speaker) {
+  sigset_t all;
+  sigset_t previous;
+  sigfillset(&all);
+  pthread_sigmask(SIG_SETMASK, &all, &previous);
+  try {
+    std::thread thread(run, speaker);
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    return thread;
+  } catch (...) {
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    throw;
+  }
+}
+#endif
+
+}  // namespace
+
+DeviceSpeaker::DeviceSpeaker(sound::PcmOpener openDevice) : openDevice_(std::move(openDevice)) {}
+
+DeviceSpeaker::~DeviceSpeaker() {
+  {
+    std::lock_guard lock(mutex_);
+    quitting_ = true;
+  }
+  wake_.notify_one();
+  if (thread_.joinable()) thread_.join();
+}
+
+void DeviceSpeaker::play(int hertz, std::chrono::microseconds duration) {
+  std::lock_guard lock(mutex_);
+  if (gaveUp_) return;
+  if (requests_.size() == maxQueued) requests_.pop_front();
+  requests_.push_back({hertz, duration, now()});
+  if (thread_.joinable()) {
+    wake_.notify_one();
+    return;
+  }
+  try {
+    thread_ = startWithoutSignals(&DeviceSpeaker::run, this);
+  } catch (const std::system_error&) {
+    gaveUp_ = true;  // no thread to spare: the tones stay silent
+    requests_.clear();
+  }
+}
+
+void DeviceSpeaker::stop() {
+  std::lock_guard lock(mutex_);
+  if (!thread_.joinable() || gaveUp_) return;
+  requests_.clear();
+  stopAsked_ = true;
+  wake_.notify_one();
+}
+
+void DeviceSpeaker::run() {
+  std::unique_ptr<sound::PcmOutput> output = openDevice_();
+  std::unique_lock lock(mutex_);
+  if (output) {
+    sound::ToneStream stream(*output);
+    while (!quitting_ && serve(stream, lock)) {}
+  }
+  gaveUp_ = true;
+  requests_.clear();
+  lock.unlock();
+  output.reset();  // closed here, on the thread that used it
+}
+
+// One step of the thread: obey a stop, start a tone, or wait until the
+// stream needs feeding and feed it. False once the device has failed.
+bool DeviceSpeaker::serve(sound::ToneStream& stream, std::unique_lock<std::mutex>& lock) {
+  if (stopAsked_) {
+    stopAsked_ = false;
+    lock.unlock();
+    stream.silence();
+    lock.lock();
+    return true;
+  }
+  if (!requests_.empty()) {
+    sound::ToneRequest request = requests_.front();
+    requests_.pop_front();
+    lock.unlock();
+    bool working = stream.start(request, now());
+    lock.lock();
+    return working;
+  }
+  auto asked = [this] { return quitting_ || stopAsked_ || !requests_.empty(); };
+  std::optional<sound::SteadyTime> due = stream.nextFeed();
+  if (!due) {
+    wake_.wait(lock, asked);
+    return true;
+  }
+  if (wake_.wait_until(lock, *due, asked)) return true;
+  lock.unlock();
+  bool working = stream.feed(now());
+  lock.lock();
+  return working;
+}

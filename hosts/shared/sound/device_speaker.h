@@ -1,0 +1,43 @@
+#pragma once
+// The speaker on a sound device. The game's thread only leaves requests in a
+// small queue and returns at once; the speaker's own thread opens the device
+// when the first tone comes, renders the tones and feeds the device, so the
+// device never sets the game's pace. When the device cannot be opened or
+// fails, the speaker falls silent for the rest of the run and says nothing.
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include "hosts/shared/sound/pcm_output.h"
+#include "hosts/shared/sound/speaker.h"
+#include "hosts/shared/sound/tone_stream.h"
+
+class DeviceSpeaker final : public Speaker {
+ public:
+  explicit DeviceSpeaker(sound::PcmOpener openDevice);
+  ~DeviceSpeaker() override;  // stops the thread, closes the device
+  DeviceSpeaker(const DeviceSpeaker&) = delete;
+  DeviceSpeaker& operator=(const DeviceSpeaker&) = delete;
+
+  void play(int hertz, std::chrono::microseconds duration) override;
+  void stop() override;
+
+ private:
+  void run();  // the speaker's thread
+  bool serve(sound::ToneStream& stream, std::unique_lock<std::mutex>& lock);
+
+  // Requests the thread has not yet taken. It takes them at once, so this
+  // holds more than one only when the thread is held up; the oldest make way.
+  static constexpr std::size_t maxQueued = 8;
+
+  sound::PcmOpener openDevice_;
+  std::mutex mutex_;  // guards everything below
+  std::condition_variable wake_;
+  std::deque<sound::ToneRequest> requests_;
+  bool stopAsked_ = false;
+  bool quitting_ = false;
+  bool gaveUp_ = false;  // no device: every tone is silence
+  std::thread thread_;   // started by the first tone
+};

@@ -1,0 +1,147 @@
+// The advert's clicks from the real binary, through the real ALSA library,
+// in a configuration made for the test: once into a file device, whose
+// recording is read back burst by burst, and once with a default device
+// that cannot open, which must look and run exactly the same.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <sstream>
+
+#include "burst_analysis.h"
+#include "console/clock.h"
+#include "hosts/shared/sound/square_wave.h"
+#include "hosts/shared/sound/tone_stream.h"
+#include "temporary_directory.h"
+#include "tests/support/tmux_session.h"
+
+namespace fs = std::filesystem;
+using namespace std::chrono;
+
+namespace {
+
+constexpr std::string_view advert = "WANTED: Someone to babysit four year old...$50....Want the job? (y/n)";
+constexpr double halfTickMs = 1000.0 / ticksPerSecond / 2;
+constexpr double oneTickMs = 1000.0 / ticksPerSecond;
+
+std::string readText(const fs::path& path) {
+  std::ifstream in(path);
+  std::stringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+struct OpeningRun {
+  double advertSeconds = 0;           // first advert character to the whole question
+  std::vector<std::string> question;  // the screen then
+  std::string standardError;
+  std::optional<int> exitStatus;
+};
+
+// Plays the opening with ALSA configured by `alsaConfiguration`, measures the
+// advert and turns the job down.
+OpeningRun playOpening(const fs::path& directory, const std::string& alsaConfiguration) {
+  fs::path configuration = directory / "asound.conf";
+  std::ofstream(configuration) << alsaConfiguration;
+  TmuxSession::Options options;
+  options.environment = "ALSA_CONFIG_PATH='" + configuration.string() + "' ";
+  TmuxSession session(moonrattleBinary() + " 2>'" + (directory / "stderr").string() + "'", options);
+
+  OpeningRun run;
+  bool started = session.waitFor(
+      [](const std::vector<std::string>& rows) {
+        for (const auto& row : rows)
+          if (row.starts_with("W")) return true;
+        return false;
+      },
+      60s);
+  EXPECT_TRUE(started) << "the advert never began";
+  auto first = steady_clock::now();
+  EXPECT_TRUE(session.waitForText(advert, 30s)) << session.screenText();
+  run.advertSeconds = duration<double>(steady_clock::now() - first).count();
+  // Keys typed before the prompt are dropped: answer only once it stands.
+  EXPECT_TRUE(session.waitFor([](const std::vector<std::string>& rows) {
+    return rows.size() >= 24 && rows[22].starts_with(advert) && rows[23] == ">";
+  })) << session.screenText();
+  run.question = session.capture();
+  session.typeLine("n");
+  EXPECT_TRUE(session.waitForText("A wise decision.", 10s)) << session.screenText();
+  run.exitStatus = session.waitForExit(10s);
+  run.standardError = readText(directory / "stderr");
+  return run;
+}
+
+std::string fileDevice(const fs::path& raw) {
+  return "pcm.!default {\n  type file\n  slave.pcm { type null }\n  file \"" + raw.string() +
+         "\"\n  format \"raw\"\n}\n";
+}
+
+}  // namespace
+
+TEST(SoundEndToEnd, TheAdvertClicksThroughTheSoundDeviceAndRunsTheSameWithout) {
+  TemporaryDirectory withSound("moonrattle-e2e-sound");
+  TemporaryDirectory withoutSound("moonrattle-e2e-sound");
+  fs::path raw = withSound.path() / "speaker.raw";
+  // Both openings at once: each takes about twenty seconds.
+  auto heard = std::async(std::launch::async, [&] { return playOpening(withSound.path(), fileDevice(raw)); });
+  auto silent = std::async(std::launch::async, [&] {
+    return playOpening(withoutSound.path(), "pcm.!default { type hw card 7 }\n");
+  });
+  OpeningRun sounding = heard.get();
+  OpeningRun quiet = silent.get();
+
+  for (const OpeningRun* run : {&sounding, &quiet}) {
+    EXPECT_EQ(run->exitStatus, std::optional<int>(0));
+    EXPECT_EQ(run->standardError, "") << "nothing may reach the terminal";
+    // 68 characters after the first, 1.5 ticks apart but for the first step
+    // of half a tick: 101 ticks, 5.55 s, give or take the screen's polling.
+    EXPECT_NEAR(run->advertSeconds, 101 / ticksPerSecond, 0.35);
+  }
+  EXPECT_EQ(sounding.question, quiet.question);
+  EXPECT_NEAR(sounding.advertSeconds, quiet.advertSeconds, 0.25) << "the device set the pace";
+
+  ASSERT_TRUE(fs::exists(raw)) << "nothing recorded: is Debian's libasound2 installed?";
+  std::vector<Burst> bursts = splitIntoBursts(readRawSamples(raw.string()), sound::sampleRate);
+  std::vector<Burst> tones;
+  int gaps = -2;  // the silence before the first click and after the last
+  for (const Burst& burst : bursts) {
+    if (burst.hertz == 0)
+      ++gaps;
+    else
+      tones.push_back(burst);
+  }
+  EXPECT_EQ(gaps, 0) << "silence between the clicks";
+  ASSERT_EQ(tones.size(), 2 * advert.size());
+  double longest[2] = {0, 0};
+  double shortest[2] = {1e9, 1e9};
+  double heardMs = 0;
+  double askedMs = 0;
+  for (std::size_t i = 0; i < tones.size(); ++i) {
+    bool low = i % 2 == 0;
+    EXPECT_NEAR(tones[i].hertz, low ? 100 : 12000, low ? 1 : 60) << "tone " << i;
+    double asked = low ? halfTickMs : oneTickMs;
+    double ms = tones[i].milliseconds(sound::sampleRate);
+    if (i + 1 == tones.size()) {
+      // Held for a successor that never comes, then faded.
+      EXPECT_GE(ms, asked - 3.0);
+      EXPECT_LE(ms, asked + 3.0 + sound::ToneStream::lingerLimit.count() + 1.1);
+      break;
+    }
+    // Each tone lasts until the game asks for the next: as asked, give or
+    // take how late the game's own waits wake.
+    EXPECT_NEAR(ms, asked, 3.0) << "tone " << i;
+    heardMs += ms;
+    askedMs += asked;
+    longest[i % 2] = std::max(longest[i % 2], ms);
+    shortest[i % 2] = std::min(shortest[i % 2], ms);
+  }
+  // How late a wait wakes does not add up: the clicks keep the game's time.
+  EXPECT_NEAR(heardMs, askedMs, 3.0);
+  std::printf(
+      "advert: %.3f s with sound, %.3f s without; 100 Hz bursts %.2f..%.2f ms, 12000 Hz %.2f..%.2f ms; "
+      "all but the last %.2f ms for %.2f ms asked\n",
+      sounding.advertSeconds, quiet.advertSeconds, shortest[0], longest[0], shortest[1], longest[1], heardMs,
+      askedMs);
+}

@@ -1,0 +1,154 @@
+// The speaker over the real ALSA library, with the configuration made for
+// each test: the machine's own sound setup plays no part.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "burst_analysis.h"
+#include "console/clock.h"
+#include "hosts/shared/sound/alsa_library.h"
+#include "hosts/shared/sound/alsa_output.h"
+#include "hosts/shared/sound/alsa_speaker.h"
+#include "hosts/shared/sound/square_wave.h"
+#include "hosts/shared/sound/tone_stream.h"
+#include "temporary_directory.h"
+
+using namespace std::chrono;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr microseconds halfTick = ticksToTime(0.5);
+constexpr microseconds oneTick = clockTick;
+
+// ALSA reads its configuration from this file while the object lives.
+class AlsaConfiguration {
+ public:
+  AlsaConfiguration(const fs::path& file, const std::string& text) {
+    std::ofstream(file) << text;
+    setenv("ALSA_CONFIG_PATH", file.c_str(), 1);
+  }
+  ~AlsaConfiguration() { unsetenv("ALSA_CONFIG_PATH"); }
+};
+
+// Everything written to standard error while the object lives.
+class StandardErrorCapture {
+ public:
+  explicit StandardErrorCapture(const fs::path& file) : file_(file) {
+    std::fflush(stderr);
+    saved_ = dup(STDERR_FILENO);
+    int captured = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(captured, STDERR_FILENO);
+    close(captured);
+  }
+  ~StandardErrorCapture() { restore(); }
+  std::string text() {
+    restore();
+    std::ifstream in(file_);
+    std::stringstream content;
+    content << in.rdbuf();
+    return content.str();
+  }
+
+ private:
+  void restore() {
+    if (saved_ < 0) return;
+    std::fflush(stderr);
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+    saved_ = -1;
+  }
+  fs::path file_;
+  int saved_ = -1;
+};
+
+microseconds timeOf(const std::function<void()>& action) {
+  auto start = steady_clock::now();
+  action();
+  return duration_cast<microseconds>(steady_clock::now() - start);
+}
+
+}  // namespace
+
+TEST(AlsaSpeaker, WithoutAWorkingDefaultDeviceStaysSilentAndQuiet) {
+  struct Case {
+    const char* name;
+    std::string configuration;
+  };
+  // Each of these makes ALSA complain on standard error unless it is told not to.
+  const Case cases[] = {{"no default device", "pcm.other { type null }\n"},
+                        {"a broken configuration", "pcm.!default { type file slave.pcm {{{\n"},
+                        {"a sound server that is not there (or its plugin)", "pcm.!default { type pulse }\n"},
+                        {"a sound card that is not there", "pcm.!default { type hw card 7 }\n"}};
+  for (const Case& c : cases) {
+    TemporaryDirectory directory;
+    AlsaConfiguration configuration(directory.path() / "asound.conf", c.configuration);
+    StandardErrorCapture errors(directory.path() / "stderr");
+    microseconds longest{0};
+    auto destroyed = timeOf([&] {
+      EXPECT_EQ(sound::openAlsaDefault(), nullptr) << c.name;
+      std::unique_ptr<Speaker> speaker = makeSpeaker();
+      auto due = steady_clock::now();
+      for (int i = 0; i < 10; ++i) {
+        longest = std::max(longest, timeOf([&] { speaker->play(i % 2 ? 12000 : 100, halfTick); }));
+        due += halfTick;
+        std::this_thread::sleep_until(due);
+      }
+      speaker->stop();
+    });
+    EXPECT_EQ(errors.text(), "") << c.name;
+    EXPECT_LT(longest, microseconds(5000)) << c.name;
+    EXPECT_LT(destroyed, milliseconds(1000)) << c.name;
+  }
+}
+
+TEST(AlsaSpeaker, PlaysTheClicksIntoTheDefaultDevice) {
+  TemporaryDirectory directory;
+  fs::path raw = directory.path() / "speaker.raw";
+  // A stand-alone configuration: a file device over a sink that discards.
+  AlsaConfiguration configuration(directory.path() / "asound.conf",
+                                  "pcm.!default {\n  type file\n  slave.pcm { type null }\n  file \"" +
+                                      raw.string() + "\"\n  format \"raw\"\n}\n");
+  ASSERT_NE(alsa::library(), nullptr) << "these tests need Debian's libasound2";
+  StandardErrorCapture errors(directory.path() / "stderr");
+  constexpr std::size_t clicks = 5;
+  std::vector<double> lateMs;  // of each call: the test's thread wakes a little late
+  {
+    std::unique_ptr<Speaker> speaker = makeSpeaker();
+    auto due = steady_clock::now();
+    for (std::size_t i = 0; i < 2 * clicks; ++i) {
+      std::this_thread::sleep_until(due);
+      lateMs.push_back(duration<double, std::milli>(steady_clock::now() - due).count());
+      speaker->play(i % 2 ? 12000 : 100, i % 2 ? oneTick : halfTick);
+      due += i % 2 ? oneTick : halfTick;
+    }
+    std::this_thread::sleep_until(due + milliseconds(100));  // the last tone fades and plays out
+  }
+  lateMs.push_back(0);
+  EXPECT_EQ(errors.text(), "");
+
+  std::vector<Burst> bursts = splitIntoBursts(readRawSamples(raw.string()), sound::sampleRate);
+  ASSERT_EQ(bursts.size(), 2u * clicks + 2) << "silence, the clicks' tones, silence";
+  EXPECT_EQ(bursts.front().hertz, 0);
+  EXPECT_EQ(bursts.back().hertz, 0);
+  for (std::size_t i = 0; i < 2 * clicks; ++i) {
+    const Burst& tone = bursts[1 + i];
+    bool low = i % 2 == 0;
+    EXPECT_NEAR(tone.hertz, low ? 100 : 12000, low ? 1 : 60) << "tone " << i;
+    // From the call that asks for it to the call for the next; the last is
+    // held for a successor, then fades.
+    double asked = low ? 27.47 : 54.95;
+    double shift = lateMs[i + 1] - lateMs[i];
+    double held = i + 1 == 2 * clicks ? sound::ToneStream::lingerLimit.count() + 1.1 : 0.0;
+    EXPECT_GE(tone.milliseconds(sound::sampleRate), asked + std::min(0.0, shift) - 0.5) << "tone " << i;
+    EXPECT_LE(tone.milliseconds(sound::sampleRate), asked + std::max(0.0, shift) + held + 1.5)
+        << "tone " << i;
+  }
+}
