@@ -110,16 +110,19 @@ TEST(AlsaSpeaker, WithoutAWorkingDefaultDeviceStaysSilentAndQuiet) {
     });
     EXPECT_EQ(errors.text(), "") << c.name;
     // On the wall clock, so the bounds are ones that a machine with every
-    // core busy keeps (a thread kept off its core loses milliseconds, rarely
-    // tens). A call only leaves a request for the speaker's thread, which
-    // meets ALSA's failure (DeviceSpeaker's tests hold the opening up to show
-    // that no call waits for it); and ALSA fails within milliseconds, so the
-    // speaker is gone soon after the tones' time.
-    EXPECT_LT(longest, milliseconds(100)) << c.name;
+    // core busy keeps many times over (there, a call took 0.3 ms at most and
+    // the speaker was gone 25 ms after the tones' time). They catch ALSA
+    // holding up a call or the speaker's end, as a sound server slow to
+    // answer would; that no call waits for the opening at all is shown by
+    // DeviceSpeaker's tests, which hold the opening up.
+    EXPECT_LT(longest, milliseconds(50)) << c.name;
     EXPECT_LT(destroyed - asked, milliseconds(1000)) << c.name;
   }
 }
 
+// The speaker that makeSpeaker makes, but on the test's clock: a file device
+// takes the samples as fast as they come, so what it records depends on the
+// times the tones were asked for alone.
 TEST(AlsaSpeaker, PlaysTheClicksIntoTheDefaultDevice) {
   TemporaryDirectory directory;
   fs::path raw = directory.path() / "speaker.raw";
