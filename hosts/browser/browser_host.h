@@ -26,7 +26,7 @@ class BrowserHost final : public Host {
   Time now() override { return clock_.now(); }
   std::optional<Key> waitKey(std::optional<Time> deadline) override;
   void show(const Screen& screen) override;
-  void showStep(const Screen& screen) override;
+  void linger(const Screen& screen, Time duration) override;
   void scrolling(const Screen& screen) override { announcer_.see(screen); }
   void lineEdited(std::string_view text, int cursor, bool done) override;
   void bell() override;
@@ -41,7 +41,6 @@ class BrowserHost final : public Host {
   std::array<std::optional<std::string>, Screen::rows> shownRows_;  // markup the page holds
   std::optional<PageLook> shownLook_;
   HostClock clock_;
-  int lastStepRow_ = 0;  // cursor row at the last showStep, 0 for none
   Announcer announcer_;
   Screen lastShown_;  // for what the end of the game still has to tell
   std::string line_;  // the line being typed, UTF-8, and its cursor
