@@ -103,6 +103,17 @@ test("a paste is typed as keys: a line break is Enter, the line's 255 characters
     await game.page.keyboard.press("Home");
     await game.page.waitForFunction(() => document.getElementById("keys").selectionStart === 0);
     assert.equal((await game.field()).value, "x".repeat(255), "the line holds no more than 255");
+
+    // A right click opens the menu of the field, which offers Paste.
+    await game.page.evaluate(() => {
+      window.addEventListener("contextmenu", (event) => {
+        window.menuOf = event.target.id;
+        event.preventDefault();
+      }, { once: true });
+    });
+    const screen = await game.page.locator("#screen").boundingBox();
+    await game.page.mouse.click(screen.x + screen.width / 3, screen.y + screen.height / 4, { button: "right" });
+    assert.equal(await game.page.evaluate(() => window.menuOf), "keys");
   });
 });
 
