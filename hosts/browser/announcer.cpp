@@ -1,7 +1,6 @@
 #include "hosts/browser/announcer.h"
 
 #include <algorithm>
-#include <sstream>
 #include <utility>
 
 #include "hosts/shared/cp437/cp437.h"
@@ -41,8 +40,13 @@ void Announcer::seeLast(const Screen& screen) {
 
 Announcer::News Announcer::take() { return std::exchange(news_, News{}); }
 
+// (Split by hand: a string stream would bring the whole of iostreams into
+// the page's WebAssembly.)
 void Announcer::collect(const std::string& settled) {
-  std::istringstream lines(settled);
-  for (std::string line; std::getline(lines, line);)
-    if (sayable(line)) news_.lines.push_back(line);
+  for (std::size_t from = 0; from < settled.size();) {
+    const std::size_t end = std::min(settled.find('\n', from), settled.size());
+    std::string line = settled.substr(from, end - from);
+    if (sayable(line)) news_.lines.push_back(std::move(line));
+    from = end + 1;
+  }
 }

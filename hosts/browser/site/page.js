@@ -25,6 +25,7 @@ const Moonrattle = (() => {
   let line = { text: "", cursor: 0 };  // the line being typed, as the game holds it
   let composition = null;              // the field as it stood when a composition began
   let tabbing = false;                 // the focus moves by Tab or Shift+Tab
+  let lineShowing = false;             // the field is written at the next frame
 
   const textSelected = () => !!window.getSelection && window.getSelection().toString().length > 0;
 
@@ -268,10 +269,16 @@ const Moonrattle = (() => {
       });
     },
 
-    // The line being typed, for the field.
+    // The line being typed, for the field: written before the next frame,
+    // once however many keys came, so that the echo never waits for it.
     setLine(text, cursor) {
       line = { text, cursor: [...text].slice(0, cursor).join("").length };
-      showLine();
+      if (lineShowing) return;
+      lineShowing = true;
+      requestAnimationFrame(() => {
+        lineShowing = false;
+        showLine();
+      });
     },
 
     // Lines for the live region: a screen reader reads each as it is added.

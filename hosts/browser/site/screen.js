@@ -19,6 +19,7 @@ const MoonrattleScreen = (() => {
   let reflowing = false;
   let onCursorPlaced = () => {};
   let placing = false;         // a placement of the cursor waits for the next frame
+  let gridBox = { left: 0, top: 0, width: 0, height: 0 };  // the 4:3 grid's box in the window
 
   for (let row = 0; row < rowCount; ++row) {
     const element = document.createElement("div");
@@ -58,6 +59,8 @@ const MoonrattleScreen = (() => {
       const size = Math.floor(((32 * (window.innerWidth / reflowColumns)) / cell) * 100) / 100 - 0.01;
       document.documentElement.style.setProperty("--reflow-font", `${size}px`);
       document.documentElement.style.setProperty("--visible-height", `${visibleHeight()}px`);
+      const offset = window.visualViewport ? window.visualViewport.offsetTop : 0;
+      document.documentElement.style.setProperty("--visible-top", `${offset}px`);
     }
     if (reflow !== reflowing) {
       reflowing = reflow;
@@ -70,6 +73,7 @@ const MoonrattleScreen = (() => {
       const height = grid.offsetHeight;
       if (width > 0 && height > 0)
         grid.style.transform = `scale(${screen.clientWidth / width}, ${screen.clientHeight / height})`;
+      gridBox = grid.getBoundingClientRect();
     }
     placeCursor();
   }
@@ -105,7 +109,6 @@ const MoonrattleScreen = (() => {
     // for the insert state's block.
     const top = look.insert ? 8 / 16 : 14 / 16;
     cursor.style.background = look.cursorColour;
-    const origin = grid.getBoundingClientRect();
     let cell;
     if (reflowing) {
       cell = cellRect(look.cursorRow, look.cursorColumn);
@@ -123,9 +126,13 @@ const MoonrattleScreen = (() => {
       cursor.style.width = `${cellWidth}%`;
       cursor.style.top = `${(look.cursorRow - 1 + top) * cellHeight}%`;
       cursor.style.height = `${(1 - top) * cellHeight}%`;
-      cell = { left: ((look.cursorColumn - 1) * origin.width) / look.columns,
-               top: ((look.cursorRow - 1) * origin.height) / rowCount,
-               width: origin.width / look.columns, height: origin.height / rowCount };
+      // From the grid's box as the last layout left it: reading it anew
+      // would make the browser lay out the rows just written, on every key.
+      const width = gridBox.width / look.columns;
+      const height = gridBox.height / rowCount;
+      onCursorPlaced({ left: gridBox.left + (look.cursorColumn - 1) * width,
+                       top: gridBox.top + (look.cursorRow - 1) * height, width, height });
+      return;
     }
     const now = grid.getBoundingClientRect();
     onCursorPlaced({ left: now.left + cell.left, top: now.top + cell.top, width: cell.width, height: cell.height });
@@ -182,6 +189,11 @@ const MoonrattleScreen = (() => {
 })();
 
 window.addEventListener("resize", () => MoonrattleScreen.layOut());
-if (window.visualViewport) window.visualViewport.addEventListener("resize", () => MoonrattleScreen.layOut());
+if (window.visualViewport) {
+  // The on-screen keyboard shrinks the visual viewport, and the browser may
+  // pan it to show the field.
+  window.visualViewport.addEventListener("resize", () => MoonrattleScreen.layOut());
+  window.visualViewport.addEventListener("scroll", () => MoonrattleScreen.layOut());
+}
 document.fonts.ready.then(() => MoonrattleScreen.layOut());
 MoonrattleScreen.layOut();

@@ -123,6 +123,7 @@ test("a screen reader hears each answer once: the live region holds what came si
 
     await game.typeLine("n");
     await game.waitForAnswer("n");
+    await game.page.waitForFunction(() => document.getElementById("keys").value === "");
     const moved = await saidAfter(game, (said) => said.some((line) => line.startsWith("East Hall.")), "East Hall");
     assert.ok(!moved.includes("Ok, spray can: taken."), "the last answer is not read again");
     assert.ok(!moved.some((line) => line.startsWith(">")), "nor the line typed");

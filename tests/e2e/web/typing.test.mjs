@@ -29,6 +29,7 @@ test("a composition's committed text is typed once, wherever the input method co
     const ime = await game.devtools();
     await game.page.keyboard.type("get ke");
     await waitForPrompt(game, ">get ke");
+    await game.page.waitForFunction(() => document.getElementById("keys").value === "get ke");  // by the next frame
     assert.deepEqual(await game.field(), { value: "get ke", caret: 6, focused: true }, "the field holds the line");
 
     // As a phone keyboard does: the word before the cursor is taken up
