@@ -134,7 +134,9 @@ const Moonrattle = (() => {
       startPlaying();  // that key only starts the game
       return;
     }
-    if (onButton) keyInput.focus({ preventScroll: true });  // typing goes back to the game
+    // Typing goes back to the game's field, from a button or from a
+    // selection (which it ends), so that an input method composes there.
+    if (document.activeElement !== keyInput) keyInput.focus({ preventScroll: true });
     type(code);
   }, true);
 

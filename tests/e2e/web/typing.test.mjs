@@ -162,6 +162,7 @@ test("a drag's selection stands and Ctrl+C copies it without reaching the game; 
     await game.page.keyboard.press("Enter");
     await game.waitForAnswer("i");
     assert.ok(!(await game.text()).includes("*Break*"));
+    assert.equal((await game.field()).focused, true, "typing gave the game its field back");
 
     // A plain click gives the game the keyboard; Ctrl+C then breaks in.
     await mouse.click(word.x, word.y);
