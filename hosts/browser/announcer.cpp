@@ -45,7 +45,9 @@ Announcer::News Announcer::take() { return std::exchange(news_, News{}); }
 void Announcer::collect(const std::string& settled) {
   for (std::size_t from = 0; from < settled.size();) {
     const std::size_t end = std::min(settled.find('\n', from), settled.size());
-    std::string line = settled.substr(from, end - from);
+    // (The blanks that place a line on the screen say nothing.)
+    const std::size_t text = std::min(settled.find_first_not_of(' ', from), end);
+    std::string line = settled.substr(text, end - text);
     if (sayable(line)) news_.lines.push_back(std::move(line));
     from = end + 1;
   }

@@ -128,7 +128,8 @@ test("a screen reader hears each answer once: the live region holds what came si
     assert.ok(!moved.includes("Ok, spray can: taken."), "the last answer is not read again");
     assert.ok(!moved.some((line) => line.startsWith(">")), "nor the line typed");
     const rows = (await game.rows()).map(trimmed);
-    const answer = rows.slice(rows.lastIndexOf(">n") + 1, rows.lastIndexOf(">")).filter((row) => row !== "");
+    const answer = rows.slice(rows.lastIndexOf(">n") + 1, rows.lastIndexOf(">")).map((row) => row.trim())
+      .filter((row) => row !== "");
     assert.deepEqual(moved, answer, "the answer's lines, each once, in order");
     console.log(`the live region after "n": ${JSON.stringify(moved)}`);
     assert.deepEqual((await accessibilityTree(game)).field, { name: "Your command", value: "" });

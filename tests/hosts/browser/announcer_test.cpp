@@ -93,7 +93,7 @@ TEST(Announcer, EachAnswerIsToldOnceAfterItsEnterWithoutTheLineTyped) {
 TEST(Announcer, TheLastScreenTellsWhatStillStandsBelow) {
   Game game;
   game.prompt("q");
-  game.console.printLine("Look out for the sequel!");
+  game.console.printLine("     Look out for the sequel!");
   game.console.printText("Bye");
   EXPECT_THROW(game.console.terminate(), Terminated);
   game.host.announcer.seeLast(game.host.scripted.lastShown());
