@@ -3,11 +3,14 @@
 namespace {
 
 std::string helpText() {
-  return "Usage: moonrattle [--help | --version]\n"
+  return "Usage: moonrattle [--plain] [--help | --version]\n"
          "An evening of babysitting in a twelve-room house: a text adventure.\n"
-         "In a terminal the game takes the whole screen; without one it reads\n"
-         "its commands line by line from standard input.\n"
+         "In a terminal the game takes the whole screen; without one, or with\n"
+         "--plain, it writes plain lines of text and reads its commands line by\n"
+         "line from standard input.\n"
          "\n"
+         "  --plain    play in plain lines of text, even in a terminal, for screen\n"
+         "             readers and braille displays\n"
          "  --help     display this help and exit\n"
          "  --version  output version information and exit\n"
          "\n"
@@ -30,19 +33,26 @@ ArgumentsAnswer misuse(const std::string& complaint) {
 }  // namespace
 
 ArgumentsAnswer readProgramArguments(const std::vector<std::string_view>& arguments) {
-  if (arguments.empty()) return {};
-  // The first argument decides, as with getopt: --help and --version read no
-  // further, and anything else is refused.
-  const std::string_view first = arguments.front();
-  if (first == "--help") return {false, 0, helpText(), ""};
-  if (first == "--version") return {false, 0, versionText(), ""};
-  if (first == "--") {
-    // Only operands may follow, and the game takes none.
-    if (arguments.size() == 1) return {};
-    return misuse("extra operand '" + std::string(arguments[1]) + "'");
+  // Read in order, as getopt reads them: --help and --version answer at
+  // once and read no further, --plain is noted, anything else is refused.
+  ArgumentsAnswer answer;
+  for (auto argument = arguments.begin(); argument != arguments.end(); ++argument) {
+    const std::string_view option = *argument;
+    if (option == "--help") return {false, 0, helpText(), ""};
+    if (option == "--version") return {false, 0, versionText(), ""};
+    if (option == "--plain") {
+      answer.plainStream = true;
+      continue;
+    }
+    if (option == "--") {
+      // Only operands may follow, and the game takes none.
+      if (argument + 1 == arguments.end()) break;
+      return misuse("extra operand '" + std::string(argument[1]) + "'");
+    }
+    if (option.size() > 1 && option.starts_with('-')) {
+      return misuse("unrecognized option '" + std::string(option) + "'");
+    }
+    return misuse("extra operand '" + std::string(option) + "'");
   }
-  if (first.size() > 1 && first.starts_with('-')) {
-    return misuse("unrecognized option '" + std::string(first) + "'");
-  }
-  return misuse("extra operand '" + std::string(first) + "'");
+  return answer;
 }

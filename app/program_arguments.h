@@ -1,7 +1,7 @@
 #pragma once
-// The program's arguments. The game takes none; like any GNU program it
-// answers --help and --version, and refuses everything else before it touches
-// the terminal.
+// The program's arguments. The game takes one option, --plain; like any GNU
+// program it answers --help and --version, and refuses everything else before
+// it touches the terminal.
 
 #include <string>
 #include <string_view>
@@ -12,6 +12,7 @@ struct ArgumentsAnswer {
   int status = 0;
   std::string standardOutput;
   std::string standardError;
+  bool plainStream = false;  // --plain: the game as plain lines, even in a terminal
 };
 
 // Misuse of the command line exits with 2, as GNU programs do.

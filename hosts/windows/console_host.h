@@ -41,7 +41,7 @@ class ConsoleHost final : public Host {
   Time now() override { return clock_.now(); }
   std::optional<Key> waitKey(std::optional<Time> deadline) override;
   void show(const Screen& screen) override;
-  void showStep(const Screen& screen) override;
+  void linger(const Screen& screen, Time duration) override;
   void bell() override;
   void startTone(int hertz, Time duration) override;
   void stopTone() override;
@@ -67,5 +67,4 @@ class ConsoleHost final : public Host {
   Screen lastScreen_;
   winconsole::ConsoleFrame shown_;  // what the window shows
   COORD shownOrigin_{};             // the window's top-left cell in the console's buffer
-  int lastStepRow_ = 0;             // cursor row at the last showStep, 0 for none
 };
