@@ -160,7 +160,7 @@ TEST(TerminalLife, AltAndALetterTypesNothing) {
   session.sendText("i");
   session.sendKeys({"M-x"});
   session.sendKeys({"Enter"});
-  EXPECT_TRUE(session.waitForText("You are empty-handed.", 10s)) << session.screenText();
+  EXPECT_TRUE(session.waitForText(expected::emptyHanded, 10s)) << session.screenText();
   EXPECT_TRUE(firstRowEqual(session.capture(), ">i").has_value()) << session.screenText();
   session.typeLine("q");
   EXPECT_EQ(session.waitForExit(), 0);
@@ -498,8 +498,8 @@ TEST(PlainStream, PlainPlaysTheLinesInATerminalTerminfoCouldDrive) {
   ASSERT_TRUE(session.waitFor(
       [&](const Rows& rows) { return askingForTheJob(rows) && promptAtTheCursor(session, rows); }, 60s))
       << session.screenText();
-  answered("y", livingRoom);
-  answered("i", "You are empty-handed.");
+  answered("y", firstRoomLine);
+  answered("i", expected::emptyHanded);
   EXPECT_EQ(countOf(session.capture(), ">i"), 1u) << session.screenText();
   session.typeLine("q");
   EXPECT_EQ(session.waitForExit(), 0);
@@ -519,7 +519,7 @@ TEST(PlainStream, PlainPlaysTheLinesInATerminalTerminfoCouldDrive) {
   Rows lines = linesOf(output);
   for (std::string& line : lines)
     if (line.ends_with('\r')) line.pop_back();
-  for (const auto& once : {titleLine1, titleLine2, titleLine3, advert, livingRoom, farewell})
+  for (const auto& once : {titleLine1, titleLine2, titleLine3, advert, firstRoomLine, farewell})
     EXPECT_EQ(countOf(lines, once), 1u) << once << "\n" << output;
   // Each line typed stands once, after its prompt, as the terminal echoed it.
   for (const std::string command : {"y", "i", "q"}) {
