@@ -1,8 +1,8 @@
 #pragma once
-// The program's arguments. The game takes none; like any GNU program it
-// answers --help and --version, and refuses everything else before it touches
-// the terminal. On Windows `/?` asks for the help too, as it does of every
-// Windows program.
+// The program's arguments. The game takes one option, --plain; like any GNU
+// program it answers --help and --version, and refuses everything else before
+// it touches the terminal. On Windows `/?` asks for the help too, as it does
+// of every Windows program.
 
 #include <string>
 #include <string_view>
@@ -13,6 +13,7 @@ struct ArgumentsAnswer {
   int status = 0;
   std::string standardOutput;
   std::string standardError;
+  bool plainStream = false;  // --plain: the game as plain lines, even in a terminal
 };
 
 // Misuse of the command line exits with 2, as GNU programs do.

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr double glideStepMs = 1000.0 / ticksPerSecond;  // one clock tick
-
 double millisecondsOf(Time time) { return std::chrono::duration<double, std::milli>(time).count(); }
 
 }  // namespace
@@ -43,16 +41,11 @@ void BrowserHost::show(const Screen& screen) {
   shownLook_ = look;
 }
 
-void BrowserHost::showStep(const Screen& screen) {
-  // The opening's title lines climb a row at a time with no wait of their
-  // own, and a page is drawn only when the game waits: show each row they
-  // reach and linger a tick on it, so that the climb can be seen.
-  const bool climbing =
-      screen.mode == DisplayMode::fourColour && lastStepRow_ != 0 && screen.cursorRow < lastStepRow_;
-  lastStepRow_ = screen.cursorRow;
-  if (!climbing) return;
+// A page is drawn only while the game waits: the hold lets it draw the rows
+// just shown. Keys pressed meanwhile stay with the page.
+void BrowserHost::linger(const Screen& screen, Time duration) {
   show(screen);
-  page::linger(glideStepMs);
+  page::linger(millisecondsOf(duration));
 }
 
 void BrowserHost::bell() { page::bell(); }

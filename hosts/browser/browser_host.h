@@ -22,7 +22,7 @@ class BrowserHost final : public Host {
   Time now() override { return clock_.now(); }
   std::optional<Key> waitKey(std::optional<Time> deadline) override;
   void show(const Screen& screen) override;
-  void showStep(const Screen& screen) override;
+  void linger(const Screen& screen, Time duration) override;
   void bell() override;
   void startTone(int hertz, Time duration) override;
   void stopTone() override;
@@ -32,7 +32,6 @@ class BrowserHost final : public Host {
   std::array<std::optional<std::string>, Screen::rows> shownRows_;  // markup the page holds
   std::optional<PageLook> shownLook_;
   HostClock clock_;
-  int lastStepRow_ = 0;  // cursor row at the last showStep, 0 for none
 };
 
 // The start screen: returns once the player has pressed a key, clicked or

@@ -164,17 +164,13 @@ void ConsoleHost::show(const Screen& screen) {
   paint(false);
 }
 
-void ConsoleHost::showStep(const Screen& screen) {
-  // The opening's title lines climb a row at a time with no wait of their
-  // own; linger a tick on each row they reach so that the climb can be seen.
-  const bool climbing =
-      screen.mode == DisplayMode::fourColour && lastStepRow_ != 0 && screen.cursorRow < lastStepRow_;
-  lastStepRow_ = screen.cursorRow;
-  if (!climbing) return;
+// Only Ctrl+C and a close wake it, so that a key pressed meanwhile stays in
+// the console's input; a close ends the game at once.
+void ConsoleHost::linger(const Screen& screen, Time duration) {
   show(screen);
-  const auto tick = std::chrono::duration_cast<std::chrono::milliseconds>(clockTick).count();
+  const auto hold = std::chrono::duration_cast<std::chrono::milliseconds>(std::max(duration, Time(0)));
   timerPrecision_.fine(true);
-  WaitForSingleObject(signals_.wakeEvent(), static_cast<DWORD>(tick));
+  WaitForSingleObject(signals_.wakeEvent(), static_cast<DWORD>(hold.count()));
   checkSignals();
 }
 

@@ -48,7 +48,7 @@ class ConsoleHost final : public Host {
   std::optional<Key> waitKey(std::optional<Time> deadline) override;
   KeyPress waitKeyPress(Time deadline) override;
   void show(const Screen& screen) override;
-  void showStep(const Screen& screen) override;
+  void linger(const Screen& screen, Time duration) override;
   void bell() override;
   void startTone(int hertz, Time duration) override;
   void stopTone() override;
@@ -77,5 +77,4 @@ class ConsoleHost final : public Host {
   Screen lastScreen_;
   winconsole::ConsoleFrame shown_;  // what the window shows
   bool painted_ = false;
-  int lastStepRow_ = 0;  // cursor row at the last showStep, 0 for none
 };

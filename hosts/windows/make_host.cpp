@@ -15,11 +15,12 @@ bool isConsole(DWORD which) {
 
 }  // namespace
 
-// The console window when the game has one at both ends; otherwise (input
-// or output redirected to a file or a pipe, a Cygwin or MSYS2 terminal, a
-// console without virtual terminal sequences) the plain stream of lines.
-std::unique_ptr<Host> makeHost() {
-  if (isConsole(STD_INPUT_HANDLE) && isConsole(STD_OUTPUT_HANDLE)) {
+// The console window when the game has one at both ends and is not asked for
+// plain lines; otherwise (--plain, input or output redirected to a file or a
+// pipe, a Cygwin or MSYS2 terminal) the plain stream of lines, in UTF-8,
+// which reaches a console window in UTF-16 whatever its code page.
+std::unique_ptr<Host> makeHost(const HostOptions& options) {
+  if (!options.plainStream && isConsole(STD_INPUT_HANDLE) && isConsole(STD_OUTPUT_HANDLE)) {
     try {
       return std::make_unique<ConsoleHost>();
     } catch (const std::runtime_error&) {

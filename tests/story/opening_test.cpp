@@ -90,6 +90,23 @@ TEST_F(OpeningTest, TheTitleLinesGlideUpAndComeToRestOnRowsFourNineAndFourteen) 
   }
 }
 
+TEST_F(OpeningTest, EachRowATitleLineClimbsToIsHeldOneTick) {
+  ASSERT_EQ(run(), Outcome::waitingForAnAnswer);
+  struct Glide {
+    int firstHeld, lastHeld;  // its start, row 24 or 23, is passed at once
+    Time when;                // after the pauses before it
+  };
+  std::vector<std::pair<Time, int>> expected;
+  for (const Glide& glide : {Glide{23, 6, Time(0)}, Glide{22, 10, twoSeconds}, Glide{22, 14, 3 * twoSeconds}})
+    for (int row = glide.firstHeld; row >= glide.lastHeld; --row) expected.emplace_back(glide.when, row);
+  std::vector<std::pair<Time, int>> held;
+  for (const LingerRecord& linger : host.lingers()) {
+    held.emplace_back(linger.when, linger.cursorRow);
+    EXPECT_EQ(linger.duration, clockTick) << "row " << linger.cursorRow;
+  }
+  EXPECT_EQ(held, expected);
+}
+
 TEST_F(OpeningTest, TheBannerStandsAloneOnRowsTenToTwelve) {
   ASSERT_EQ(run(), Outcome::waitingForAnAnswer);
   const std::vector<Screen> screens = distinctScreens(DisplayMode::twoColour);

@@ -1,8 +1,8 @@
 // The game's life in a real terminal (tmux): resizes, a 24-row terminal, one
-// too small, Ctrl+Z and fg, Ctrl+C, signals from outside, a terminal that
-// goes away, the locale, the colours; and, with no terminal at all, the
-// screen told as lines on a pipe. Every way out must leave `stty -g` as it
-// found it.
+// too small, Alt keys, Ctrl+Z and fg, Ctrl+C, signals from outside, a
+// terminal that goes away, the locale, the colours; and the screen told as
+// lines, on a pipe, in a terminal terminfo cannot drive, and with --plain.
+// Every way out must leave `stty -g` as it found it.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -149,6 +149,20 @@ TEST(TerminalLife, OtherTerminalsEditingKeysWorkAndUnknownSequencesAreDropped) {
   session.sendKeys({"Enter"});
   EXPECT_TRUE(session.waitForText(livingRoom, 10s)) << session.screenText();
   EXPECT_FALSE(session.waitForText("DOST THOU", 100ms)) << session.screenText();
+}
+
+// Alt+x arrives as Esc x: one key that types nothing, as Alt+letter on the
+// PC, not the Esc that erases the line and an x typed into it.
+TEST(TerminalLife, AltAndALetterTypesNothing) {
+  TmuxSession session(game(), sized(80, 25));
+  takeTheJob(session);
+  session.sendText("i");
+  session.sendKeys({"M-x"});
+  session.sendKeys({"Enter"});
+  EXPECT_TRUE(session.waitForText("You are empty-handed.", 10s)) << session.screenText();
+  EXPECT_TRUE(firstRowEqual(session.capture(), ">i").has_value()) << session.screenText();
+  session.typeLine("q");
+  EXPECT_EQ(session.waitForExit(), 0);
 }
 
 TEST(TerminalLife, CtrlZStopsTheGameWithASaneTerminalAndFgBringsItBackAsItWas) {
@@ -440,6 +454,75 @@ TEST(PlainStream, ATerminalThatTerminfoCannotDriveGetsLinesToo) {
     EXPECT_EQ(countOf(rows, ">q"), 1u) << term << session.screenText();
     EXPECT_TRUE(anyRowHolds(rows, farewell));
     expectTerminalRestored(session);
+  }
+}
+
+// The game waits for a line with the cursor just after its bare prompt, on
+// the last row written: where a screen reader finds the line being typed.
+bool promptAtTheCursor(const TmuxSession& session, const Rows& rows) {
+  std::istringstream cursor(session.tmux("display-message -p '#{cursor_y} #{cursor_x}'"));
+  std::size_t row = 0;
+  std::size_t column = 0;
+  cursor >> row >> column;
+  return row < rows.size() && trimmed(rows[row]) == ">" && column == 1;
+}
+
+std::string contentOf(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::stringstream content;
+  content << file.rdbuf();
+  return content.str();
+}
+
+// --plain in a terminal that terminfo could drive: the lines of a pipe, in
+// the terminal's own modes. The terminal echoes each line typed and the game
+// writes it no second time. All that reaches the terminal, as tmux records
+// it, is text and line ends: no alternate screen, no colours, no cursor
+// moves.
+TEST(PlainStream, PlainPlaysTheLinesInATerminalTerminfoCouldDrive) {
+  const std::string written = "/tmp/moonrattle-e2e-plain-" + std::to_string(getpid());
+  // The game starts at the Enter sent once tmux records the pane's output.
+  TmuxSession session("read -r go; " + utf8Locale + game() + " --plain", sized(80, 25, ""));
+  session.tmux("pipe-pane 'cat > " + written + "'");
+  session.sendKeys({"Enter"});
+  auto answered = [&](const std::string& command, const std::string& answer) {
+    session.typeLine(command);
+    ASSERT_TRUE(session.waitFor([&](const Rows& rows) {
+      return anyRowHolds(rows, answer) && promptAtTheCursor(session, rows);
+    })) << command
+        << "\n"
+        << session.screenText();
+  };
+  ASSERT_TRUE(session.waitFor(
+      [&](const Rows& rows) { return askingForTheJob(rows) && promptAtTheCursor(session, rows); }, 60s))
+      << session.screenText();
+  answered("y", livingRoom);
+  answered("i", "You are empty-handed.");
+  EXPECT_EQ(countOf(session.capture(), ">i"), 1u) << session.screenText();
+  session.typeLine("q");
+  EXPECT_EQ(session.waitForExit(), 0);
+  EXPECT_TRUE(anyRowHolds(session.capture(), farewell)) << session.screenText();
+  expectTerminalRestored(session);
+
+  session.tmux("pipe-pane");  // closes the record
+  const auto until = std::chrono::steady_clock::now() + 5s;
+  while (!holds(contentOf(written), farewell) && std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(20ms);
+  const std::string output = contentOf(written);
+  std::remove(written.c_str());
+  for (char byte : output)
+    ASSERT_TRUE(static_cast<unsigned char>(byte) >= 0x20 || byte == '\r' || byte == '\n')
+        << "control byte " << static_cast<int>(byte) << " in\n"
+        << output;
+  Rows lines = linesOf(output);
+  for (std::string& line : lines)
+    if (line.ends_with('\r')) line.pop_back();
+  for (const auto& once : {titleLine1, titleLine2, titleLine3, advert, livingRoom, farewell})
+    EXPECT_EQ(countOf(lines, once), 1u) << once << "\n" << output;
+  // Each line typed stands once, after its prompt, as the terminal echoed it.
+  for (const std::string command : {"y", "i", "q"}) {
+    EXPECT_EQ(countOf(lines, ">" + command), 1u) << command << "\n" << output;
+    EXPECT_EQ(countOf(lines, command), 0u) << command << "\n" << output;
   }
 }
 
