@@ -95,7 +95,7 @@ TEST(ProgramArguments, SlashQuestionMarkAsksForTheHelpOnWindowsOnly) {
   EXPECT_FALSE(windows.playGame);
   EXPECT_EQ(windows.status, 0);
   EXPECT_EQ(windows.standardOutput, readProgramArguments({"--help"}, ArgumentPlatform::windows).standardOutput);
-  EXPECT_TRUE(windows.standardOutput.starts_with("Usage: moonrattle [--help | /? | --version]\n"));
+  EXPECT_TRUE(windows.standardOutput.starts_with("Usage: moonrattle [--plain] [--help | /? | --version]\n"));
   EXPECT_NE(windows.standardOutput.find("  --help, /?  display this help and exit\n"), std::string::npos);
   EXPECT_NE(windows.standardOutput.find("README.txt, beside moonrattle.exe"), std::string::npos);
   EXPECT_EQ(windows.standardOutput.find("man 6"), std::string::npos);

@@ -9,7 +9,7 @@ run() { WINEPREFIX="$prefix" WINEDEBUG=-all "$wine" "$game" "$@" </dev/null 2>"$
 WINEPREFIX="$prefix" WINEDEBUG=-all "$wine" "$game" '/?' >/dev/null 2>&1 || fail "status $? for /?"
 help=$(run '/?')
 case "$help" in
-  "Usage: moonrattle [--help | /? | --version]"*) ;;
+  "Usage: moonrattle [--plain] [--help | /? | --version]"*) ;;
   *) fail "/? printed: $help" ;;
 esac
 [ "$help" = "$(run --help)" ] || fail "/? and --help differ"

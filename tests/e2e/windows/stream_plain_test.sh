@@ -15,5 +15,5 @@ type_line q
 status=$(exit_status 30)
 [ "$status" = 0 ] || fail "status $status with --plain"
 screen | grep -qF "Look out for Moonrattle II" || fail "no farewell"
-[ "$(screen | grep -c '^>y$')" = 1 ] || fail "the move is not shown once after its prompt"
+[ "$(screen | grep -c '^>q$')" = 1 ] || fail "the move is not shown once after its prompt"
 echo "passed"
