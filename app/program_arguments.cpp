@@ -46,7 +46,8 @@ ArgumentsAnswer misuse(const std::string& complaint, ArgumentPlatform platform) 
 
 }  // namespace
 
-ArgumentsAnswer readProgramArguments(const std::vector<std::string_view>& arguments, ArgumentPlatform platform) {
+ArgumentsAnswer readProgramArguments(const std::vector<std::string_view>& arguments,
+                                     ArgumentPlatform platform) {
   // Read in order, as getopt reads them: --help and --version answer at
   // once and read no further, --plain is noted, anything else is refused.
   ArgumentsAnswer answer;

@@ -26,11 +26,11 @@ namespace wc = winconsole;
 static_assert(wc::vkBack == VK_BACK && wc::vkTab == VK_TAB && wc::vkReturn == VK_RETURN &&
               wc::vkClear == VK_CLEAR && wc::vkShift == VK_SHIFT && wc::vkControl == VK_CONTROL &&
               wc::vkMenu == VK_MENU && wc::vkCapital == VK_CAPITAL && wc::vkEscape == VK_ESCAPE &&
-              wc::vkPrior == VK_PRIOR && wc::vkNext == VK_NEXT && wc::vkEnd == VK_END && wc::vkHome == VK_HOME &&
-              wc::vkLeft == VK_LEFT && wc::vkUp == VK_UP && wc::vkRight == VK_RIGHT && wc::vkDown == VK_DOWN &&
-              wc::vkInsert == VK_INSERT && wc::vkDelete == VK_DELETE && wc::vkC == 'C' &&
-              wc::vkNumpad0 == VK_NUMPAD0 && wc::vkNumpad9 == VK_NUMPAD9 && wc::vkNumLock == VK_NUMLOCK &&
-              wc::vkScroll == VK_SCROLL);
+              wc::vkPrior == VK_PRIOR && wc::vkNext == VK_NEXT && wc::vkEnd == VK_END &&
+              wc::vkHome == VK_HOME && wc::vkLeft == VK_LEFT && wc::vkUp == VK_UP &&
+              wc::vkRight == VK_RIGHT && wc::vkDown == VK_DOWN && wc::vkInsert == VK_INSERT &&
+              wc::vkDelete == VK_DELETE && wc::vkC == 'C' && wc::vkNumpad0 == VK_NUMPAD0 &&
+              wc::vkNumpad9 == VK_NUMPAD9 && wc::vkNumLock == VK_NUMLOCK && wc::vkScroll == VK_SCROLL);
 static_assert(wc::rightAltPressed == RIGHT_ALT_PRESSED && wc::leftAltPressed == LEFT_ALT_PRESSED &&
               wc::rightCtrlPressed == RIGHT_CTRL_PRESSED && wc::leftCtrlPressed == LEFT_CTRL_PRESSED &&
               wc::shiftPressed == SHIFT_PRESSED && wc::enhancedKey == ENHANCED_KEY);
@@ -211,7 +211,8 @@ void ConsoleHost::write(const std::u16string& text) {
 
 // Rows `first` to `last` of the frame as cells, in one write, to the buffer's
 // row `top` onwards.
-void ConsoleHost::writeCells(HANDLE buffer, const winconsole::ConsoleFrame& frame, int first, int last, int top) {
+void ConsoleHost::writeCells(HANDLE buffer, const winconsole::ConsoleFrame& frame, int first, int last,
+                             int top) {
   const int count = last - first + 1;
   std::vector<CHAR_INFO> cells(static_cast<std::size_t>(frame.columns * count));
   const winconsole::ConsoleCell* source = frame.row(first);
@@ -222,8 +223,9 @@ void ConsoleHost::writeCells(HANDLE buffer, const winconsole::ConsoleFrame& fram
   }
   const SHORT y = static_cast<SHORT>(top + first);
   SMALL_RECT area{0, y, static_cast<SHORT>(frame.columns - 1), static_cast<SHORT>(y + count - 1)};
-  WriteConsoleOutputW(buffer, cells.data(), COORD{static_cast<SHORT>(frame.columns), static_cast<SHORT>(count)},
-                      COORD{0, 0}, &area);
+  WriteConsoleOutputW(buffer, cells.data(),
+                      COORD{static_cast<SHORT>(frame.columns), static_cast<SHORT>(count)}, COORD{0, 0},
+                      &area);
 }
 
 void ConsoleHost::bell() { write(u"\a"); }

@@ -98,7 +98,8 @@ std::optional<Key> keyOf(const ConsoleKeyEvent& event) {
   if (alt && !ctrl && isKeypadDigit(event)) return std::nullopt;  // part of an Alt+code
   // Ctrl+C normally reaches the game through the console's control handler;
   // it comes as a key only while the console's processed input is off.
-  if (!alt && (event.character == 0x03 || (ctrl && event.virtualKey == vkC))) return Key::of(KeyKind::ctrlBreak);
+  if (!alt && (event.character == 0x03 || (ctrl && event.virtualKey == vkC)))
+    return Key::of(KeyKind::ctrlBreak);
   if (const auto kind = editingKeyOf(event.virtualKey, ctrl)) return Key::of(*kind);
   // Alt with a key typed nothing on the PC; Ctrl with a letter types a
   // control code, of which only the editing keys' count.

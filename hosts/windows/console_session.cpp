@@ -41,7 +41,8 @@ bool movesByEscapes(HANDLE buffer) {
 
 std::u16string titleOfConsole() {
   return winconsole::wholeTitle([](char16_t* buffer, std::size_t size) {
-    return static_cast<std::size_t>(GetConsoleTitleW(reinterpret_cast<wchar_t*>(buffer), static_cast<DWORD>(size)));
+    return static_cast<std::size_t>(
+        GetConsoleTitleW(reinterpret_cast<wchar_t*>(buffer), static_cast<DWORD>(size)));
   });
 }
 
@@ -54,8 +55,8 @@ ConsoleSession::ConsoleSession()
       GetConsoleCursorInfo(original_, &cursor_) == 0)
     throw std::runtime_error("standard input or output is no console");
   startCursor_ = info.dwCursorPosition;
-  screen_ = CreateConsoleScreenBuffer(GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                      CONSOLE_TEXTMODE_BUFFER, nullptr);
+  screen_ = CreateConsoleScreenBuffer(GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                      nullptr, CONSOLE_TEXTMODE_BUFFER, nullptr);
   if (screen_ == INVALID_HANDLE_VALUE) throw std::runtime_error("no screen buffer for the game");
   // Processed output rings the bell; without wrapping at the end of a row
   // the last cell of the last row is written without scrolling the window.

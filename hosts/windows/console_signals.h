@@ -16,5 +16,5 @@ class ConsoleSignals {
   HANDLE wakeEvent() const;
   bool takeBreak();           // Ctrl+C or Ctrl+Break since the last call
   bool breakPending() const;  // the same, left for takeBreak
-  bool closing() const;  // the window is closing (or the user logs off)
+  bool closing() const;       // the window is closing (or the user logs off)
 };

@@ -20,9 +20,7 @@ HANDLE interrupted = nullptr;
 BOOL WINAPI onControl(DWORD event) {
   switch (event) {
     case CTRL_C_EVENT:
-    case CTRL_BREAK_EVENT:
-      SetEvent(interrupted);
-      ExitProcess(interruptedStatus);
+    case CTRL_BREAK_EVENT: SetEvent(interrupted); ExitProcess(interruptedStatus);
     case CTRL_CLOSE_EVENT:
     case CTRL_LOGOFF_EVENT:
     case CTRL_SHUTDOWN_EVENT: ExitProcess(hungUpStatus);
@@ -74,7 +72,8 @@ class ConsoleInput final : public std::streambuf {
       ended_ = true;
       return false;
     }
-    const int size = WideCharToMultiByte(CP_UTF8, 0, wide, static_cast<int>(got), nullptr, 0, nullptr, nullptr);
+    const int size =
+        WideCharToMultiByte(CP_UTF8, 0, wide, static_cast<int>(got), nullptr, 0, nullptr, nullptr);
     bytes_.resize(static_cast<std::size_t>(size));
     WideCharToMultiByte(CP_UTF8, 0, wide, static_cast<int>(got), bytes_.data(), size, nullptr, nullptr);
     return size > 0;
@@ -137,7 +136,8 @@ StandardStreams::StandardStreams() : in_(&std::cin), out_(&std::cout) {
   } else {
     _setmode(_fileno(stdout), _O_BINARY);
   }
-  terminalEchoes_ = (isConsole(input) && isConsole(output)) || (isPtyPipe(input, true) && isPtyPipe(output, false));
+  terminalEchoes_ =
+      (isConsole(input) && isConsole(output)) || (isPtyPipe(input, true) && isPtyPipe(output, false));
 }
 
 StandardStreams::~StandardStreams() {

@@ -94,7 +94,8 @@ TEST(ProgramArguments, SlashQuestionMarkAsksForTheHelpOnWindowsOnly) {
   const ArgumentsAnswer windows = readProgramArguments({"/?"}, ArgumentPlatform::windows);
   EXPECT_FALSE(windows.playGame);
   EXPECT_EQ(windows.status, 0);
-  EXPECT_EQ(windows.standardOutput, readProgramArguments({"--help"}, ArgumentPlatform::windows).standardOutput);
+  EXPECT_EQ(windows.standardOutput,
+            readProgramArguments({"--help"}, ArgumentPlatform::windows).standardOutput);
   EXPECT_TRUE(windows.standardOutput.starts_with("Usage: moonrattle [--plain] [--help | /? | --version]\n"));
   EXPECT_NE(windows.standardOutput.find("  --help, /?  display this help and exit\n"), std::string::npos);
   EXPECT_NE(windows.standardOutput.find("README.txt, beside moonrattle.exe"), std::string::npos);
@@ -105,7 +106,8 @@ TEST(ProgramArguments, SlashQuestionMarkAsksForTheHelpOnWindowsOnly) {
   EXPECT_FALSE(posix.playGame);
   EXPECT_EQ(posix.status, 2);
   EXPECT_EQ(posix.standardOutput, "");
-  EXPECT_EQ(posix.standardError, "moonrattle: extra operand '/?'\n" + readProgramArguments({"--help"}).standardOutput);
+  EXPECT_EQ(posix.standardError,
+            "moonrattle: extra operand '/?'\n" + readProgramArguments({"--help"}).standardOutput);
 }
 
 TEST(ProgramArguments, OnWindowsTheRestIsAnsweredAsElsewhere) {

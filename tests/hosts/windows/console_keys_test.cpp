@@ -77,7 +77,9 @@ TEST(ConsoleKeys, CtrlCIsTheBreakKeyOnlyWithoutAlt) {
       // keyboards AltGr+C types &, a character like any other.
       {"AltGr+C typing &", {true, vkC, u'&', rightAltPressed | leftCtrl}, Key::character('&')},
       {"Ctrl+Alt+C typing nothing", {true, vkC, 0, leftAltPressed | leftCtrl}, kind(KeyKind::other)},
-      {"Ctrl+Alt+C with the control code", {true, vkC, u'\x03', leftAltPressed | leftCtrl}, kind(KeyKind::other)},
+      {"Ctrl+Alt+C with the control code",
+       {true, vkC, u'\x03', leftAltPressed | leftCtrl},
+       kind(KeyKind::other)},
   };
   for (const Case& c : cases) EXPECT_EQ(keyOf(c.event), c.expected) << c.what;
 }

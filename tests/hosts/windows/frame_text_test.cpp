@@ -42,7 +42,7 @@ TEST(ConsolePalette, TheColourAdaptersSixteenColours) {
 // default colours, which a terminal's light theme shows dark on white.
 TEST(FrameText, RowsGoOutPlacedWithTheirColoursGivenOutright) {
   ConsoleFrame frame = frameOfCells(4, 3, 0x07);
-  frame.cells[4] = {u'>', 0x0A};   // row 1: the prompt in light green
+  frame.cells[4] = {u'>', 0x0A};  // row 1: the prompt in light green
   frame.cells[5] = {u'N', 0x0A};
   frame.cells[6] = {u'o', 0x07};
   frame.cells[8] = {u'\u2554', 0x5F};  // row 2: white on magenta, a box corner

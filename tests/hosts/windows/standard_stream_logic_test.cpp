@@ -16,14 +16,14 @@ TEST(StandardStreamLogic, AWriteToAConsoleEndsOnAWholeCharacter) {
   const Case cases[] = {
       {"", 0},
       {"plain", 5},
-      {"caf\xC3\xA9", 5},             // e acute whole
-      {"caf\xC3", 3},                 // its first byte only
-      {"\xE2\x95\x94", 3},            // a box corner whole
-      {"ab\xE2\x95", 2},              // two of its three bytes
-      {"ab\xE2", 2},                  // one of them
-      {"\xF0\x9F\x8E\xB5", 4},        // four bytes whole
-      {"x\xF0\x9F\x8E", 1},           // three of four
-      {"\x80\x80", 2},                // no lead byte: nothing to wait for
+      {"caf\xC3\xA9", 5},       // e acute whole
+      {"caf\xC3", 3},           // its first byte only
+      {"\xE2\x95\x94", 3},      // a box corner whole
+      {"ab\xE2\x95", 2},        // two of its three bytes
+      {"ab\xE2", 2},            // one of them
+      {"\xF0\x9F\x8E\xB5", 4},  // four bytes whole
+      {"x\xF0\x9F\x8E", 1},     // three of four
+      {"\x80\x80", 2},          // no lead byte: nothing to wait for
       {"a\xC3\xA9\xC3\xA9\xE2\x95", 5},
   };
   for (const Case& c : cases) EXPECT_EQ(wholeCharactersLength(c.text), c.expected) << c.text.size();
