@@ -33,7 +33,9 @@ int playOneGame(const HostOptions& options) {
 
 int main(int argc, char* argv[]) {
   // argv[0] is the program's name, if the caller gave one at all.
-  const ArgumentsAnswer answer = readProgramArguments({argv + (argc > 0 ? 1 : 0), argv + argc});
+  // The platform's conventions come from the build (app/CMakeLists.txt).
+  const ArgumentsAnswer answer =
+      readProgramArguments({argv + (argc > 0 ? 1 : 0), argv + argc}, MOONRATTLE_ARGUMENT_PLATFORM);
   if (!answer.playGame) {
     std::fputs(answer.standardOutput.c_str(), stdout);
     std::fputs(answer.standardError.c_str(), stderr);

@@ -88,4 +88,51 @@ TEST(ProgramArguments, AnythingElseIsMisuseWithTheUsageOnStandardError) {
   }
 }
 
+// Windows programs answer /? with their help; elsewhere it is an operand
+// like any other, which the game refuses. The rest is the same on both.
+TEST(ProgramArguments, SlashQuestionMarkAsksForTheHelpOnWindowsOnly) {
+  const ArgumentsAnswer windows = readProgramArguments({"/?"}, ArgumentPlatform::windows);
+  EXPECT_FALSE(windows.playGame);
+  EXPECT_EQ(windows.status, 0);
+  EXPECT_EQ(windows.standardOutput,
+            readProgramArguments({"--help"}, ArgumentPlatform::windows).standardOutput);
+  EXPECT_TRUE(windows.standardOutput.starts_with("Usage: moonrattle [--plain] [--help | /? | --version]\n"));
+  EXPECT_NE(windows.standardOutput.find("  --help, /?  display this help and exit\n"), std::string::npos);
+  EXPECT_NE(windows.standardOutput.find("README.txt, beside moonrattle.exe"), std::string::npos);
+  EXPECT_EQ(windows.standardOutput.find("man 6"), std::string::npos);
+  EXPECT_EQ(windows.standardError, "");
+
+  const ArgumentsAnswer posix = readProgramArguments({"/?"}, ArgumentPlatform::posix);
+  EXPECT_FALSE(posix.playGame);
+  EXPECT_EQ(posix.status, 2);
+  EXPECT_EQ(posix.standardOutput, "");
+  EXPECT_EQ(posix.standardError,
+            "moonrattle: extra operand '/?'\n" + readProgramArguments({"--help"}).standardOutput);
+}
+
+TEST(ProgramArguments, OnWindowsTheRestIsAnsweredAsElsewhere) {
+  const std::string usage = readProgramArguments({"--help"}, ArgumentPlatform::windows).standardOutput;
+  struct Case {
+    Arguments arguments;
+    int status;
+    std::string complaint;  // empty: the answer is on standard output
+  };
+  const Case cases[] = {
+      {{}, 0, ""},
+      {{"--version"}, 0, ""},
+      {{"/h"}, 2, "moonrattle: extra operand '/h'\n"},
+      {{"/?x"}, 2, "moonrattle: extra operand '/?x'\n"},
+      {{"-?"}, 2, "moonrattle: unrecognized option '-?'\n"},
+      {{"--", "/?"}, 2, "moonrattle: extra operand '/?'\n"},
+  };
+  for (const Case& c : cases) {
+    const ArgumentsAnswer answer = readProgramArguments(c.arguments, ArgumentPlatform::windows);
+    EXPECT_EQ(answer.status, c.status) << c.complaint;
+    EXPECT_EQ(answer.standardError, c.complaint.empty() ? "" : c.complaint + usage);
+  }
+  EXPECT_TRUE(readProgramArguments({}, ArgumentPlatform::windows).playGame);
+  EXPECT_EQ(readProgramArguments({"--version"}, ArgumentPlatform::windows).standardOutput,
+            readProgramArguments({"--version"}).standardOutput);
+}
+
 }  // namespace

@@ -29,7 +29,11 @@ trap 'end_game; rm -rf "$work"' EXIT
 # left out, so the tones are silent, as on a machine without a sound card.
 # With `sound_file` set, wine's ALSA driver plays into that file instead
 # (raw samples as the game sends them), through a configuration of its own.
+# `redirect` (say "<$work/moves.txt") redirects the game's standard streams;
+# `command` replaces the game's command line (say, a cmd.exe that runs it).
 sound_file=""
+redirect=""
+command=""
 start_game() {
   drivers="WINEDLLOVERRIDES='winealsa.drv,winepulse.drv,wineoss.drv=d'"
   if [ -n "$sound_file" ]; then
@@ -44,7 +48,7 @@ start_game() {
 trap : INT
 echo \$\$ >'$work/runner'
 stty -g >'$work/stty-before'
-WINEPREFIX='$prefix' WINEDEBUG=-all $drivers '$wine' '$game' 2>'$work/stderr'
+WINEPREFIX='$prefix' WINEDEBUG=-all $drivers ${command:-"'$wine' '$game'"} $redirect 2>'$work/stderr'
 status=\$?
 stty -g >'$work/stty-after'
 echo \$status >'$work/status'
@@ -55,6 +59,8 @@ RUN
 }
 
 screen() { tmux -S "$socket" capture-pane -p -t "$pane"; }
+# The pane's title, as the program in it last set it.
+title() { tmux -S "$socket" display -p -t "$pane" '#{pane_title}'; }
 coloured_screen() { tmux -S "$socket" capture-pane -p -e -t "$pane"; }
 
 fail() {
@@ -215,6 +221,9 @@ cpu_ticks() { awk '{ sub(/^.*\) /, ""); print $12 + $13 }' "/proc/$1/stat"; }
 # The pane's terminal modes as they were before the game and after it.
 stty_before() { cat "$work/stty-before"; }
 stty_after() { cat "$work/stty-after"; }
+
+# windows_path FILE: FILE as a Windows program names it (wine's drive Z: is /).
+windows_path() { printf 'Z:%s' "$1" | tr / '\\'; }
 
 # exit_status [SECONDS]: the game's status once it has ended.
 exit_status() {
