@@ -32,10 +32,8 @@ std::string helpText(ArgumentPlatform platform) {
 }
 
 std::string versionText() {
-  return "moonrattle " MOONRATTLE_VERSION
+  return "moonrattle " MOONRATTLE_VERSION "\n" MOONRATTLE_COPYRIGHT "\n" MOONRATTLE_LICENCE
          "\n"
-         "Copyright (C) 2026 The Moonrattle developers\n"
-         "License MIT: <https://opensource.org/licenses/MIT>\n"
          "This is free software: you are free to change and redistribute it.\n"
          "There is NO WARRANTY, to the extent permitted by law.\n";
 }

@@ -5,9 +5,6 @@
 # the .exe, and the icon and the resources are made from the sources alone.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
-set(MOONRATTLE_AUTHORS "The Moonrattle developers")
-set(MOONRATTLE_COPYRIGHT "Copyright (C) 2026 ${MOONRATTLE_AUTHORS}")
-set(MOONRATTLE_LICENCE "License MIT: <https://opensource.org/licenses/MIT>")
 set(MOONRATTLE_VERSION_COMMAS "${PROJECT_VERSION_MAJOR},${PROJECT_VERSION_MINOR},${PROJECT_VERSION_PATCH},0")
 set(MOONRATTLE_VERSION_QUAD "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}.0")
 
