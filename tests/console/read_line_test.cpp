@@ -9,6 +9,7 @@
 
 #include "console/terminated.h"
 #include "console_test_support.h"
+#include "tests/support/expected_lines.h"
 
 namespace {
 
@@ -284,7 +285,7 @@ TEST(Break, DuringReadLinePrintsBreakAfterTheLineAndEnds) {
   const Screen& shown = machine.host.lastShown();
   EXPECT_EQ(rowOf(shown, 1), ">" + std::string(79, 'x'));
   EXPECT_EQ(rowOf(shown, 2), std::string(21, 'x'));
-  EXPECT_EQ(rowOf(shown, 3), "*Break*");
+  EXPECT_EQ(rowOf(shown, 3), expected::breakMark);
   EXPECT_FALSE(shown.cursorVisible);
   EXPECT_EQ(machine.host.toneStops(), 1);
 }
@@ -294,14 +295,14 @@ TEST(Break, AtTheStartOfARowMakesNoEmptyRow) {
   machine.console.printLine("Your move?");
   machine.host.press(Key::of(KeyKind::ctrlBreak));
   EXPECT_THROW(machine.console.readLine(), Terminated);
-  EXPECT_EQ(rowOf(machine.host.lastShown(), 2), "*Break*");
+  EXPECT_EQ(rowOf(machine.host.lastShown(), 2), expected::breakMark);
 }
 
 TEST(Break, AfterAShortenedLineThatFillsItsRowMakesNoEmptyRow) {
   ScriptedConsole machine;
   EXPECT_THROW(readAfterPrompt(machine, std::string(80, 'x') + "{BS}{Break}"), Terminated);
   EXPECT_EQ(rowOf(machine.host.lastShown(), 1), ">" + std::string(79, 'x'));
-  EXPECT_EQ(rowOf(machine.host.lastShown(), 2), "*Break*");
+  EXPECT_EQ(rowOf(machine.host.lastShown(), 2), expected::breakMark);
 }
 
 TEST(Break, PrintsInTheCurrentColour) {

@@ -7,11 +7,12 @@ import { fileURLToPath } from "node:url";
 
 import { chromium } from "playwright-core";
 
+import { line, lines } from "./expected_lines.mjs";
 import { serveSite } from "./site_server.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 
-export const advert = "WANTED: Someone to babysit four year old...$50....Want the job? (y/n)";
+export const advert = line("advert");
 
 // The PC's palette as the page's computed colours.
 const palette = [
@@ -196,7 +197,7 @@ export class GamePage {
   async takeTheJob() {
     await this.hurryToTheQuestion();
     await this.typeLine("y");
-    await this.waitForText("Living Room. Several nice chairs");
+    await this.waitForText(lines("livingRoom")[0]);
     await this.waitFor((rows) => rows.some((row) => trimmed(row) === ">"), 15000, "the first prompt");
   }
 }

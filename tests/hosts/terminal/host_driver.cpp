@@ -94,7 +94,7 @@ void run(Host& host) {
 int main() {
   int status = 0;
   {
-    auto host = makeHost();
+    auto host = makeHost(HostOptions{});
     try {
       run(*host);
     } catch (const Terminated& end) {
