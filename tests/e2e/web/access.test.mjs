@@ -7,6 +7,7 @@ import { readFile } from "node:fs/promises";
 import { createRequire } from "node:module";
 import { test } from "node:test";
 
+import { line, lines } from "./expected_lines.mjs";
 import { GamePage, trimmed } from "./game_page.mjs";
 
 const axeSource = await readFile(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
@@ -93,11 +94,10 @@ test("axe-core finds nothing serious on the start screen, at a prompt or at an e
     await game.typeLine("q");
     await game.page.waitForSelector("#again:not([hidden])", { timeout: 10000 });
     assert.equal(await game.page.evaluate(() => document.activeElement.id), "again", "Play again has the focus");
-    await saidAfter(game, (said) => said.includes("Look out for Moonrattle II: Tumblewick! Available now!"),
-                    "the ending's last line");
+    await saidAfter(game, (said) => said.includes(line("farewell")), "the ending's last line");
     assert.deepEqual(await seriousViolations(game), [], "at the ending");
     await game.page.keyboard.press("Enter");
-    await game.waitForText("And now...", 15000);
+    await game.waitForText(lines("titleLines")[0].trim(), 15000);
     assert.deepEqual(game.consoleProblems, []);
   } finally {
     await game.close();
@@ -116,17 +116,18 @@ test("a screen reader hears each answer once: the live region holds what came si
     await game.page.keyboard.type("y can");
     await game.page.keyboard.press("Enter");
     await game.waitForAnswer("get spray can");
-    const taken = await saidAfter(game, (said) => said.length > 0 && !said.includes("There is a spray can here."),
+    const taken = await saidAfter(game, (said) => said.length > 0 && !said.includes(lines("livingRoom")[0]),
                                   "the answer alone");
-    assert.deepEqual(taken, ["Ok, spray can: taken."]);
+    assert.deepEqual(taken, [line("sprayCanTaken")]);
     console.log(`the live region after "get spray can": ${JSON.stringify(taken)}`);
 
     await game.typeLine("n");
     await game.waitForAnswer("n");
     await game.page.waitForFunction(() => document.getElementById("keys").value === "");
-    const moved = await saidAfter(game, (said) => said.some((line) => line.startsWith("East Hall.")), "East Hall");
-    assert.ok(!moved.includes("Ok, spray can: taken."), "the last answer is not read again");
-    assert.ok(!moved.some((line) => line.startsWith(">")), "nor the line typed");
+    const moved = await saidAfter(game, (said) => said.includes(lines("eastHall")[0]), "East Hall");
+    assert.deepEqual(moved.slice(0, 2), lines("eastHall"));
+    assert.ok(!moved.includes(line("sprayCanTaken")), "the last answer is not read again");
+    assert.ok(!moved.some((text) => text.startsWith(">")), "nor the line typed");
     const rows = (await game.rows()).map(trimmed);
     const answer = rows.slice(rows.lastIndexOf(">n") + 1, rows.lastIndexOf(">")).map((row) => row.trim())
       .filter((row) => row !== "");

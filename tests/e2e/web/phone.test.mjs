@@ -5,6 +5,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
+import { lines } from "./expected_lines.mjs";
 import { GamePage, advert, trimmed } from "./game_page.mjs";
 
 // Every character of the rows as drawn: its row, its rectangle, and the
@@ -49,7 +50,7 @@ test("upright on a phone the rows are read without pinching, wrap whole, and the
   const game = await GamePage.open({ phone: true });
   try {
     await game.page.tap("#start");
-    await game.waitForText("And now...", 15000);
+    await game.waitForText(lines("titleLines")[0].trim(), 15000);
     const opening = await measure(game);
     assert.ok(opening.screen.width <= 390 && Math.abs(opening.screen.height - opening.screen.width * 0.75) < 1,
               "the opening keeps the 4:3 screen");

@@ -4,6 +4,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
+import { line, lines } from "./expected_lines.mjs";
 import { GamePage, trimmed } from "./game_page.mjs";
 
 async function withGame(options, body) {
@@ -77,9 +78,9 @@ test("on a phone, a keyboard that composes every word (keydown 229) answers the 
                                                 windowsVirtualKeyCode: 13, text: "\r" });
     await ime.send("Input.dispatchKeyEvent", { type: "keyUp", key: "Enter", code: "Enter",
                                                 windowsVirtualKeyCode: 13 });
-    const rows = await game.waitFor((rows) => rows.some((row) => row.startsWith("Living Room. Several nice")) ||
-                                              rows.some((row) => row.includes("DOST THOU")), 10000, "the answer");
-    assert.ok(!rows.some((row) => row.includes("DOST THOU")), "y was taken, not asked again");
+    const rows = await game.waitFor((rows) => rows.some((row) => trimmed(row) === lines("livingRoom")[0]) ||
+                                              rows.some((row) => trimmed(row) === line("askedAgain")), 10000, "the answer");
+    assert.ok(!rows.some((row) => trimmed(row) === line("askedAgain")), "y was taken, not asked again");
   });
 });
 
@@ -94,7 +95,7 @@ test("a paste is typed as keys: a line break is Enter, the line's 255 characters
     await paste("get spray can\r\nn\u20AC");
     await game.waitFor((rows) => {
       const echo = rows.findLastIndex((row) => trimmed(row) === ">get spray can");
-      return echo >= 0 && rows.slice(echo).some((row) => trimmed(row) === "Ok, spray can: taken.") &&
+      return echo >= 0 && rows.slice(echo).some((row) => trimmed(row) === line("sprayCanTaken")) &&
              promptRow(rows) === ">n";
     }, 10000, "the first line's answer, and the second line typed (the euro sign dropped) but not entered");
     await game.page.keyboard.press("Backspace");
@@ -139,29 +140,30 @@ test("a drag's selection stands and Ctrl+C copies it without reaching the game; 
     await game.start();
     await game.takeTheJob();
     const rows = await game.rows();
-    const row = rows.findIndex((text) => text.startsWith("Living Room. Several nice chairs"));
+    const row = rows.findIndex((text) => trimmed(text) === lines("livingRoom")[0]);
+    const dragged = lines("livingRoom")[0].slice(0, 32);  // its first 32 characters
     const [first, last] = await charactersAt(game, row, 0, 31);
     const mouse = game.page.mouse;
     await mouse.move(first.x - 2, first.y);
     await mouse.down();
     await mouse.move(last.x + 2, last.y, { steps: 5 });
     await mouse.up();
-    assert.equal(await game.page.evaluate(() => getSelection().toString()), "Living Room. Several nice chairs");
+    assert.equal(await game.page.evaluate(() => getSelection().toString()), dragged);
     await game.page.keyboard.press("Control+c");
-    assert.equal(await game.page.evaluate(() => navigator.clipboard.readText()), "Living Room. Several nice chairs");
-    assert.equal(await game.page.evaluate(() => getSelection().toString()), "Living Room. Several nice chairs",
-                 "the selection still stands");
+    assert.equal(await game.page.evaluate(() => navigator.clipboard.readText()), dragged);
+    assert.equal(await game.page.evaluate(() => getSelection().toString()), dragged, "the selection still stands");
 
     // A double-click selects a word, which stays selected; the keys still play.
+    const room = lines("livingRoom")[0].slice(7, 11);
     const [word] = await charactersAt(game, row, 8, 8);
     await mouse.dblclick(word.x, word.y);
-    assert.equal(await game.page.evaluate(() => getSelection().toString().trim()), "Room");
+    assert.equal(await game.page.evaluate(() => getSelection().toString().trim()), room);
     await game.page.keyboard.press("Control+c");
-    assert.equal(await game.page.evaluate(() => navigator.clipboard.readText()).then((text) => text.trim()), "Room");
+    assert.equal(await game.page.evaluate(() => navigator.clipboard.readText()).then((text) => text.trim()), room);
     await game.page.keyboard.type("i");
     await game.page.keyboard.press("Enter");
     await game.waitForAnswer("i");
-    assert.ok(!(await game.text()).includes("*Break*"));
+    assert.ok(!(await game.text()).includes(line("breakMark")));
     assert.equal((await game.field()).focused, true, "typing gave the game its field back");
 
     // A plain click gives the game the keyboard; Ctrl+C then breaks in.
@@ -169,7 +171,7 @@ test("a drag's selection stands and Ctrl+C copies it without reaching the game; 
     assert.equal((await game.field()).focused, true);
     assert.equal(await game.page.evaluate(() => getSelection().toString()), "");
     await game.page.keyboard.press("Control+c");
-    await game.waitForText("*Break*");
+    await game.waitForText(line("breakMark"));
     await game.page.waitForSelector("#again:not([hidden])", { timeout: 10000 });
   });
 });
