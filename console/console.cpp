@@ -92,7 +92,10 @@ void Console::terminate() {
 // is printed on a line of its own, after the line being typed if there is one.
 void Console::breakOut() {
   keyboard_.clear();
-  if (lineEnd_) placeCursor(screen_, *lineEnd_);
+  if (lineEnd_) {
+    placeCursor(screen_, *lineEnd_);
+    host_.lineEdited({}, 0, true);  // the line typed so far is given up
+  }
   lineEnd_.reset();
   if (screen_.cursorColumn != 1) lineEnd();
   printLine("*Break*");

@@ -8,6 +8,7 @@
 // cursor's cell) is console/pc_display.h, the same for every host.
 
 #include <optional>
+#include <string_view>
 
 #include "console/clock.h"
 #include "console/key.h"
@@ -59,6 +60,19 @@ class Host {
   // row now, since output of more than a screenful between two waits would
   // otherwise lose it unseen.
   virtual void scrolling(const Screen& screen) { (void)screen; }
+
+  // The line being typed, as the line editor holds it (its code page 437
+  // bytes and the cursor's index in them): when the line begins, after every
+  // key that changes it, and once it is done (`done`: entered with Enter, or
+  // given up to Ctrl+C), when the game goes on past it. A machine with a text
+  // field of its own for typing (a web page's, which input methods and
+  // assistive software read) keeps the field holding the same line; the
+  // others need nothing of it.
+  virtual void lineEdited(std::string_view text, int cursor, bool done) {
+    (void)text;
+    (void)cursor;
+    (void)done;
+  }
 
   virtual void bell() = 0;
 

@@ -14,8 +14,8 @@
 
 #include "console/host.h"
 #include "console/host_clock.h"
+#include "hosts/shared/transcript/plain_transcript.h"
 #include "hosts/stream/line_reader.h"
-#include "hosts/stream/plain_transcript.h"
 
 class PlainStreamHost final : public Host {
  public:

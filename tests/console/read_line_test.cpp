@@ -5,6 +5,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "console/terminated.h"
 #include "console_test_support.h"
@@ -228,6 +229,27 @@ TEST(LineOnScreen, TheHostSeesTheCursorAndTheInsertStateWhileTyping) {
   EXPECT_EQ(shown.cursorRow, 1);
   EXPECT_EQ(shown.cursorColumn, 4);  // on the 'c'
   EXPECT_EQ(rowOf(shown, 1), ">abc");
+}
+
+// What the host is told of the line, for a text field of its own: each
+// change as the editor holds it, and the end of the line, by Enter (the line
+// as entered) or by a break (given up).
+TEST(LineOnScreen, TheHostIsToldTheLineAsItIsEditedAndWhenItIsDone) {
+  using Edited = ScriptedHost::EditedLine;
+  ScriptedConsole machine;
+  EXPECT_EQ(readAfterPrompt(machine, "ab{Left}{Ins}x{Other}{Enter}"), "axb");
+  EXPECT_EQ(machine.host.linesEdited(), (std::vector<Edited>{{"", 0, false},
+                                                             {"a", 1, false},
+                                                             {"ab", 2, false},
+                                                             {"ab", 1, false},
+                                                             {"ab", 1, false},
+                                                             {"axb", 2, false},
+                                                             {"axb", 2, true}}));
+
+  ScriptedConsole broken;
+  EXPECT_THROW(readAfterPrompt(broken, "go{Break}"), Terminated);
+  EXPECT_EQ(broken.host.linesEdited(),
+            (std::vector<Edited>{{"", 0, false}, {"g", 1, false}, {"go", 2, false}, {"", 0, true}}));
 }
 
 TEST(LineOnScreen, EveryLineStartsInOverwrite) {

@@ -49,6 +49,9 @@ class ScriptedHost final : public Host {
     lingers_.push_back({now_, screen.cursorRow, duration});
   }
   void scrolling(const Screen& screen) override;
+  void lineEdited(std::string_view text, int cursor, bool done) override {
+    linesEdited_.push_back({std::string(text), cursor, done});
+  }
   void bell() override { bells_.push_back(now_); }
   void startTone(int hertz, Time duration) override { tones_.push_back({now_, hertz, duration}); }
   void stopTone() override { ++toneStops_; }
@@ -72,6 +75,13 @@ class ScriptedHost final : public Host {
   const std::vector<Time>& bells() const { return bells_; }
   const std::vector<ToneRecord>& tones() const { return tones_; }
   int toneStops() const { return toneStops_; }
+  struct EditedLine {
+    std::string text;
+    int cursor;
+    bool done;
+    friend bool operator==(const EditedLine&, const EditedLine&) = default;
+  };
+  const std::vector<EditedLine>& linesEdited() const { return linesEdited_; }
   int waitingPromptedKeys() const { return static_cast<int>(prompted_.size()); }
 
   // Every row of the text window the host was shown, as lines in the order
@@ -96,6 +106,7 @@ class ScriptedHost final : public Host {
   int shows_ = 0;
   std::vector<LingerRecord> lingers_;
   std::vector<Time> bells_;
+  std::vector<EditedLine> linesEdited_;
   std::vector<ToneRecord> tones_;
   int toneStops_ = 0;
   std::vector<std::string>& pageOf(const Screen& screen);

@@ -69,17 +69,19 @@ test("the title lines come to rest on rows 4, 9 and 14 in white on magenta, the 
     const cursorHidden = await game.page.evaluate(() => document.getElementById("cursor").hidden);
     assert.equal(cursorHidden, true, "no cursor while no line is read");
 
-    // The grid fills a 4:3 screen as large as the window allows, and follows a resize.
+    // The grid fills a 4:3 screen as large as the window allows beside the
+    // buttons' strip below it (36 px), and follows a resize; the buttons
+    // never cover it.
     const boxes = () =>
       game.page.evaluate(() =>
-        ["screen", "grid"].map((id) => {
+        ["screen", "grid", "controls"].map((id) => {
           const { x, y, width, height } = document.getElementById(id).getBoundingClientRect();
           return [x, y, width, height].map(Math.round);
         }));
-    assert.deepEqual(await boxes(), [[0, 0, 1024, 768], [0, 0, 1024, 768]]);
+    assert.deepEqual(await boxes(), [[24, 0, 976, 732], [24, 0, 976, 732], [0, 732, 1024, 36]]);
     await game.page.setViewportSize({ width: 800, height: 900 });
     await game.page.waitForTimeout(100);
-    assert.deepEqual(await boxes(), [[0, 150, 800, 600], [0, 150, 800, 600]]);
+    assert.deepEqual(await boxes(), [[0, 132, 800, 600], [0, 132, 800, 600], [0, 732, 800, 36]]);
   });
 });
 
