@@ -14,6 +14,12 @@ void linger(double milliseconds);
 void setRow(int row, const char* markup);
 void setLook(int columns, const char* background, bool cursorShown, const char* cursorColour, int cursorRow,
              int cursorColumn, bool insert);
+// The page's text field holds the line being typed (UTF-8), its caret on
+// character `cursor`.
+void setLine(const char* text, int cursor);
+// Lines for the live region, each ended by '\n'; `afterEnter`: the player has
+// entered a line since the last, so what the region held goes first.
+void announce(bool afterEnter, const char* lines);
 void bell();
 void startTone(int hertz, double seconds);
 void stopTone();

@@ -1,7 +1,9 @@
 // The PC's speaker through Web Audio: each tone a square wave started and
 // stopped on the audio clock. Tones the game plays back to back are chained
 // end to start on that clock, so that the timers' small delays neither gap
-// nor overlap them. Without Web Audio, or while the browser keeps it
+// nor overlap them. One sound at a time: a bell asked for while one rings
+// adds nothing, and a tone cuts a bell short, so nothing the page plays is
+// louder than one tone at the set volume. Without Web Audio, or while the browser keeps it
 // suspended, the game plays silent at the same pace.
 "use strict";
 
@@ -13,6 +15,8 @@ const MoonrattleSpeaker = (() => {
   let context = null;
   let master = null;
   let sounding = null;          // the oscillator of the tone in progress
+  let ringing = null;           // the bell's oscillator
+  let bellEnd = -Infinity;      // audio time at which it ends
   let lastEnd = -Infinity;      // audio time at which the last tone ends
   let muted = false;
 
@@ -55,6 +59,10 @@ const MoonrattleSpeaker = (() => {
       const follows = Math.abs(now - lastEnd) < chainSlack;
       if (!follows) this.stop();  // replaces a tone still sounding
       const from = follows ? lastEnd : now;
+      if (ringing !== null && bellEnd > from) {
+        ringing.stop(from);
+        bellEnd = from;
+      }
       lastEnd = from + seconds;
       sounding = oscillator(hertz, from, lastEnd);
     },
@@ -73,8 +81,11 @@ const MoonrattleSpeaker = (() => {
     // the audio clock that tone may still have a few milliseconds to go.
     bell() {
       if (!playable()) return;
-      const from = Math.max(context.currentTime, lastEnd);
-      oscillator(bellHertz, from, from + bellSeconds);
+      const now = context.currentTime;
+      if (bellEnd > now) return;  // one bell at a time: 40 refused keys ring it once
+      const from = Math.max(now, lastEnd);
+      bellEnd = from + bellSeconds;
+      ringing = oscillator(bellHertz, from, bellEnd);
     },
 
     setMuted(quiet) {

@@ -7,11 +7,12 @@ import { fileURLToPath } from "node:url";
 
 import { chromium } from "playwright-core";
 
+import { line, lines } from "./expected_lines.mjs";
 import { serveSite } from "./site_server.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 
-export const advert = "WANTED: Someone to babysit four year old...$50....Want the job? (y/n)";
+export const advert = line("advert");
 
 // The PC's palette as the page's computed colours.
 const palette = [
@@ -36,11 +37,17 @@ function chromiumPath() {
 export const trimmed = (text) => text.replace(/ +$/, "");
 
 export class GamePage {
-  // `touch`: a touch screen, as a phone's.
-  static async open({ initScript, touch = false } = {}) {
+  // `touch`: a touch screen, as a phone's; `phone`: a phone held upright
+  // (390 x 844, a mobile viewport and touch); `permissions`: such as
+  // clipboard-read.
+  static async open({ initScript, touch = false, phone = false, permissions = [] } = {}) {
     const server = await serveSite(siteDirectory());
     const browser = await chromium.launch({ executablePath: chromiumPath() });
-    const page = await browser.newPage({ viewport: { width: 1024, height: 768 }, hasTouch: touch });
+    const device = phone
+      ? { viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true, deviceScaleFactor: 3 }
+      : { viewport: { width: 1024, height: 768 }, hasTouch: touch };
+    const page = await browser.newPage(device);
+    if (permissions.length > 0) await page.context().grantPermissions(permissions, { origin: server.url });
     const game = new GamePage(server, browser, page);
     page.on("console", (message) => {
       if (message.type() === "error" || message.type() === "warning") game.consoleProblems.push(message.text());
@@ -71,6 +78,19 @@ export class GamePage {
 
   async rows() {
     return this.page.evaluate(() => [...document.querySelectorAll("#grid .row")].map((row) => row.textContent));
+  }
+
+  // What the page's text field holds (the line being typed) and its caret.
+  async field() {
+    return this.page.evaluate(() => {
+      const field = document.getElementById("keys");
+      return { value: field.value, caret: field.selectionStart, focused: document.activeElement === field };
+    });
+  }
+
+  async devtools() {
+    this.cdp ??= await this.page.context().newCDPSession(this.page);
+    return this.cdp;
   }
 
   async text() {
@@ -123,6 +143,16 @@ export class GamePage {
     await this.page.keyboard.press("Enter");
   }
 
+  // Waits for the answer to `line` (typed already): the rows between its
+  // echo and the bare prompt below it.
+  waitForAnswer(line, timeoutMs = 10000) {
+    return this.waitFor((rows) => {
+      const echo = rows.findLastIndex((row) => trimmed(row) === `>${line}`);
+      const prompt = rows.findLastIndex((row) => trimmed(row) === ">");
+      return echo >= 0 && prompt > echo ? rows.slice(echo + 1, prompt).map(trimmed) : null;
+    }, timeoutMs, `the answer to ${line}`);
+  }
+
   // Cuts the opening's pauses short with key presses until the advert begins,
   // then waits for its question with a bare prompt below it.
   async hurryToTheQuestion() {
@@ -167,7 +197,7 @@ export class GamePage {
   async takeTheJob() {
     await this.hurryToTheQuestion();
     await this.typeLine("y");
-    await this.waitForText("Living Room. Several nice chairs");
+    await this.waitForText(lines("livingRoom")[0]);
     await this.waitFor((rows) => rows.some((row) => trimmed(row) === ">"), 15000, "the first prompt");
   }
 }

@@ -3,6 +3,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
+import { line, lines } from "./expected_lines.mjs";
 import { GamePage, trimmed } from "./game_page.mjs";
 
 async function withTheJobTaken(body) {
@@ -59,11 +60,11 @@ test("characters of the code page from a layout's keys and from text input; othe
 
 test("a walk, GET and I", async () => {
   await withTheJobTaken(async (game) => {
-    assert.ok((await answerTo(game, "get spray can")).includes("Ok, spray can: taken."));
-    assert.ok((await answerTo(game, "n")).some((row) => row.startsWith("East Hall. The long hall continues")));
+    assert.ok((await answerTo(game, "get spray can")).includes(line("sprayCanTaken")));
+    assert.ok((await answerTo(game, "n")).some((row) => row.startsWith(lines("eastHall")[0])));
     const inventory = await answerTo(game, "i");
     assert.deepEqual(inventory.filter((row) => row !== ""),
-                     ["You are currently carrying the following:", "A spray can"]);
+                     [line("carrying"), "A spray can"]);
   });
 });
 
@@ -87,14 +88,14 @@ test("a line edited with Home, Insert, Ctrl+Left and Delete", async () => {
     assert.equal(await game.page.evaluate(() => document.activeElement.id), "keys", "Tab keeps the focus");
     for (let i = 0; i < 3; ++i) await keys.press("Backspace");
     await keys.press("Enter");
-    await game.waitForText("Ok, spray can: taken.");
+    await game.waitForText(line("sprayCanTaken"));
   });
 });
 
 test("Q ends the game with its last screen and a way to play again", async () => {
   await withTheJobTaken(async (game) => {
     await game.typeLine("q");
-    await game.waitForText("Look out for Moonrattle II: Tumblewick! Available now!");
+    await game.waitForText(line("farewell"));
     await game.page.waitForSelector("#again:not([hidden])", { timeout: 10000 });
     assert.ok((await game.rows()).some((row) => trimmed(row) === ">q"));
     assert.equal(await game.page.evaluate(() => document.getElementById("cursor").hidden), true);
@@ -106,9 +107,9 @@ test("Ctrl+C prints *Break* below the line being typed and ends the game", async
     await game.page.keyboard.type("get");
     await game.page.keyboard.press("Control+c");
     const rows = await game.waitFor((rows) => {
-      const at = rows.findLastIndex((row) => trimmed(row) === "*Break*");
+      const at = rows.findLastIndex((row) => trimmed(row) === line("breakMark"));
       return at > 0 && trimmed(rows[at - 1]) === ">get" ? rows : null;
-    }, 10000, "*Break*");
+    }, 10000, line("breakMark"));
     assert.ok(rows);
     await game.page.waitForSelector("#again:not([hidden])", { timeout: 10000 });
   });
@@ -119,7 +120,7 @@ test("on a touch screen a tap starts the game, a tap on the screen takes the key
   const game = await GamePage.open({ touch: true });
   try {
     await game.page.tap("#start");
-    await game.waitForText("And now...", 15000);
+    await game.waitForText(lines("titleLines")[0].trim(), 15000);
     await game.page.evaluate(() => document.activeElement.blur());
     await game.page.tap("#screen");
     assert.equal(await game.page.evaluate(() => document.activeElement.id), "keys", "the keyboard's text field");
@@ -128,7 +129,7 @@ test("on a touch screen a tap starts the game, a tap on the screen takes the key
     await game.hurryToTheQuestion();
     await game.page.keyboard.insertText("y");
     await game.page.keyboard.press("Enter");
-    await game.waitForText("Living Room. Several nice chairs");
+    await game.waitForText(lines("livingRoom")[0]);
     await game.waitFor((rows) => rows.some((row) => trimmed(row) === ">"), 15000, "the first prompt");
     await game.page.keyboard.insertText("look");
     await game.waitFor((rows) => rows.some((row) => trimmed(row) === ">look"), 5000, "the text typed");
