@@ -2,9 +2,8 @@
 // random, so the player looks until each one is announced and then walks to
 // its remedy; no seed is needed.
 import assert from "node:assert/strict";
-import { test } from "node:test";
 
-import { GamePage, trimmed } from "./game_page.mjs";
+import { GamePage, scenario, trimmed } from "./game_page.mjs";
 
 // The house, for finding the way: exits East, West, North, South, Up, Down.
 const houseMap = [
@@ -136,8 +135,9 @@ class Babysitter {
   }
 }
 
-test("a whole evening ends with the parents' return, the last screen, and a new game on request", async () => {
-  const game = await GamePage.open();
+scenario("a whole evening ends with the parents' return, the last screen, and a new game on request",
+         async (engine) => {
+  const game = await GamePage.open(engine);
   try {
     await game.start();
     await game.takeTheJob();
@@ -158,10 +158,10 @@ test("a whole evening ends with the parents' return, the last screen, and a new 
     }
     await game.waitForText("\"So, wong! Come babyfit again sometime. We'll has fun!\"");
     await game.waitForText("     Press ENTER to EXIT");
-    await game.page.keyboard.press("Enter");
-    await game.page.waitForSelector("#again:not([hidden])", { timeout: 10000 });
+    await game.tab.press("Enter");
+    await game.tab.waitForSelector("#again:not([hidden])", 10000);
     assert.ok((await game.rows()).some((row) => row.includes("Press ENTER to EXIT")), "the last screen stays");
-    await game.page.click("#again");
+    await game.tab.click("#again");
     await game.waitForText("And now...", 15000);
     assert.deepEqual(game.consoleProblems, [], "the page's console stays clean");
   } finally {

@@ -1,12 +1,13 @@
-// The game's page in headless Chromium, read the way a player sees it: the
-// rows' text and the colours of their spans, straight from the page.
-import { execFileSync } from "node:child_process";
+// The game's page in a headless browser, read the way a player sees it: the
+// rows' text and the colours of their spans, straight from the page. Every
+// scenario runs in each engine of engines.mjs; a file's games share one
+// browser per engine, each game in a context of its own.
 import { existsSync } from "node:fs";
 import { dirname, join } from "node:path";
+import { after, test } from "node:test";
 import { fileURLToPath } from "node:url";
 
-import { chromium } from "playwright-core";
-
+import { enginesToRun, launch } from "./engines.mjs";
 import { serveSite } from "./site_server.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -21,56 +22,89 @@ const palette = [
   "rgb(255, 85, 85)", "rgb(255, 85, 255)", "rgb(255, 255, 85)", "rgb(255, 255, 255)",
 ];
 
-function siteDirectory() {
+export function siteDirectory() {
   const site = process.env.MOONRATTLE_SITE ?? join(here, "..", "..", "build", "web", "site");
   if (!existsSync(join(site, "index.html")))
     throw new Error(`no site in ${site}: build it with cmake --workflow --preset web`);
   return site;
 }
 
-function chromiumPath() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  return execFileSync("sh", ["-c", "command -v chromium || command -v chromium-browser"]).toString().trim();
+const browsers = new Map();  // engine: the promise of its launched browser
+
+function browserFor(engine) {
+  if (!browsers.has(engine)) browsers.set(engine, launch(engine));
+  return browsers.get(engine);
+}
+
+after(async () => {
+  for (const browser of browsers.values()) await (await browser).close();
+});
+
+// A scenario in each engine that runs, named with the engine. `only`: the
+// one engine it needs, with the reason (an API the other lacks); elsewhere
+// it is skipped with that reason. `timed`: it measures the page's pace, and
+// so must not share the machine with other tests; MOONRATTLE_TIMED=1 runs a
+// file's timed scenarios alone, =0 the others (CTest runs the timed ones
+// serially), and unset runs them all.
+export function scenario(name, body, { only, why, timed = false } = {}) {
+  const timedWanted = process.env.MOONRATTLE_TIMED;
+  if (timedWanted !== undefined && (timedWanted === "1") !== timed) return;
+  for (const engine of enginesToRun()) {
+    const skip = only !== undefined && only !== engine ? `${only} only: ${why}` : false;
+    test(`${name} [${engine}]`, { skip }, () => body(engine));
+  }
 }
 
 export const trimmed = (text) => text.replace(/ +$/, "");
 
 export class GamePage {
-  // `touch`: a touch screen, as a phone's.
-  static async open({ initScript, touch = false } = {}) {
-    const server = await serveSite(siteDirectory());
-    const browser = await chromium.launch({ executablePath: chromiumPath() });
-    const page = await browser.newPage({ viewport: { width: 1024, height: 768 }, hasTouch: touch });
-    const game = new GamePage(server, browser, page);
-    page.on("console", (message) => {
-      if (message.type() === "error" || message.type() === "warning") game.consoleProblems.push(message.text());
-    });
-    page.on("pageerror", (error) => game.consoleProblems.push(error.message));
-    if (initScript) await page.addInitScript(initScript);
-    await page.goto(server.url);
-    await page.waitForFunction(() => document.getElementById("start-hint").textContent.startsWith("Press"));
+  // `touch`: a touch screen, as a phone's. `initScript`: run in the page
+  // before its own scripts. `site`: a server of the site already running.
+  static async open(engine, { initScript, touch = false, site } = {}) {
+    const server = site ?? (await serveSite(siteDirectory()));
+    const browser = await browserFor(engine);
+    const tab = await browser.newTab({ width: 1024, height: 768, touch, initScripts: initScript ? [initScript] : [] });
+    const game = new GamePage(site ? null : server, tab);
+    try {
+      await tab.goto(server.url);
+      await game.waitForTheStartScreen();
+    } catch (error) {
+      await game.close();
+      throw error;
+    }
     return game;
   }
 
-  constructor(server, browser, page) {
-    this.server = server;
-    this.browser = browser;
-    this.page = page;
-    this.consoleProblems = [];
+  constructor(server, tab) {
+    this.server = server;  // when the game runs its own
+    this.tab = tab;
+  }
+
+  get engine() {
+    return this.tab.engine;
+  }
+
+  // The page's console errors and warnings and its uncaught errors.
+  get consoleProblems() {
+    return this.tab.problems;
   }
 
   async close() {
-    await this.browser.close();
-    this.server.close();
+    await this.tab.close();
+    this.server?.close();
+  }
+
+  waitForTheStartScreen() {
+    return this.tab.waitForFunction(() => document.getElementById("start-hint").textContent.startsWith("Press"));
   }
 
   // The start screen's click: the gesture that lets the page make sound.
   async start() {
-    await this.page.click("#start");
+    await this.tab.click("#start");
   }
 
   async rows() {
-    return this.page.evaluate(() => [...document.querySelectorAll("#grid .row")].map((row) => row.textContent));
+    return this.tab.evaluate(() => [...document.querySelectorAll("#grid .row")].map((row) => row.textContent));
   }
 
   async text() {
@@ -79,7 +113,7 @@ export class GamePage {
 
   // The runs of one row (1..25): each span's text and PC colour number.
   async runs(row) {
-    const runs = await this.page.evaluate(
+    const runs = await this.tab.evaluate(
       (index) =>
         [...document.querySelectorAll("#grid .row")[index - 1].querySelectorAll("span")].map((span) => ({
           text: span.textContent,
@@ -119,8 +153,8 @@ export class GamePage {
   }
 
   async typeLine(line) {
-    await this.page.keyboard.type(line);
-    await this.page.keyboard.press("Enter");
+    await this.tab.type(line);
+    await this.tab.press("Enter");
   }
 
   // Cuts the opening's pauses short with key presses until the advert begins,
@@ -128,7 +162,7 @@ export class GamePage {
   async hurryToTheQuestion() {
     const until = Date.now() + 60000;
     while (!(await this.text()).includes("WANTED") && Date.now() < until) {
-      await this.page.keyboard.press("x");
+      await this.tab.press("x");
       await new Promise((resolve) => setTimeout(resolve, 100));
     }
     await this.waitForTheQuestion();
@@ -147,7 +181,7 @@ export class GamePage {
   // and returns the seconds from the advert's first character to its last,
   // as the page itself notes them (to the millisecond).
   async timeTheAdvert() {
-    await this.page.evaluate((text) => {
+    await this.tab.evaluate((text) => {
       window.advertTimes = {};
       new MutationObserver(() => {
         const rows = [...document.querySelectorAll("#grid .row")].map((row) => row.textContent.replace(/ +$/, ""));
@@ -159,7 +193,7 @@ export class GamePage {
     }, advert);
     await this.start();
     await this.waitForText(advert, 60000);
-    const times = await this.page.evaluate(() => window.advertTimes);
+    const times = await this.tab.evaluate(() => window.advertTimes);
     return (times.whole - times.first) / 1000;
   }
 

@@ -2,9 +2,8 @@
 // the banner's joined lines, the advert's pace, the question asked again, and
 // the arrival in the PC's colours.
 import assert from "node:assert/strict";
-import { test } from "node:test";
 
-import { GamePage, advert, trimmed } from "./game_page.mjs";
+import { GamePage, advert, scenario, trimmed } from "./game_page.mjs";
 
 const titleLines = [
   [4, "               And now..."],
@@ -13,8 +12,8 @@ const titleLines = [
 ];
 const boxDrawing = new Set([..." \u2500\u2502\u250C\u2510\u2514\u2518\u251C\u2524\u252C\u2534\u253C"]);
 
-async function withGame(body, options) {
-  const game = await GamePage.open(options);
+async function withGame(engine, body, options) {
+  const game = await GamePage.open(engine, options);
   try {
     await body(game);
     assert.deepEqual(game.consoleProblems, [], "the page's console stays clean");
@@ -24,7 +23,7 @@ async function withGame(body, options) {
 }
 
 const backgrounds = (game) =>
-  game.page.evaluate(() => [
+  game.tab.evaluate(() => [
     getComputedStyle(document.getElementById("screen")).backgroundColor,
     getComputedStyle(document.body).backgroundColor,
   ]);
@@ -33,15 +32,15 @@ const backgrounds = (game) =>
 // middle of row `first` to the middle of row `last`: the banner's vertical
 // strokes, if the rows' glyphs meet.
 async function strokeRunsThrough(game, first, last) {
-  const box = await game.page.evaluate(() => {
+  const box = await game.tab.evaluate(() => {
     const rect = document.getElementById("screen").getBoundingClientRect();
     return { x: rect.x, y: rect.y, width: rect.width, height: rect.height };
   });
   const rowHeight = box.height / 25;
   const top = Math.round(box.y + (first - 0.5) * rowHeight);
   const bottom = Math.round(box.y + (last - 0.5) * rowHeight);
-  const png = await game.page.screenshot({ clip: { x: box.x, y: top, width: box.width, height: bottom - top } });
-  return game.page.evaluate(async (base64) => {
+  const png = await game.tab.screenshot({ x: box.x, y: top, width: box.width, height: bottom - top });
+  return game.tab.evaluate(async (base64) => {
     const image = new Image();
     image.src = `data:image/png;base64,${base64}`;
     await image.decode();
@@ -61,33 +60,34 @@ async function strokeRunsThrough(game, first, last) {
   }, png.toString("base64"));
 }
 
-test("the title lines come to rest on rows 4, 9 and 14 in white on magenta, the margin magenta too", async () => {
-  await withGame(async (game) => {
+scenario("the title lines come to rest on rows 4, 9 and 14 in white on magenta, the margin magenta too",
+         async (engine) => {
+  await withGame(engine, async (game) => {
     await game.start();
     const rows = await game.waitFor((rows) => titleLines.every(([row, text]) => trimmed(rows[row - 1]) === text), 30000,
                                     "the three title lines");
     assert.equal(rows[0].length, 40, "the 40-column mode");
     for (const [row] of titleLines) assert.equal(await game.colourAt(row, 20), 15);
     assert.deepEqual(await backgrounds(game), ["rgb(170, 0, 170)", "rgb(170, 0, 170)"]);
-    const cursorHidden = await game.page.evaluate(() => document.getElementById("cursor").hidden);
+    const cursorHidden = await game.tab.evaluate(() => document.getElementById("cursor").hidden);
     assert.equal(cursorHidden, true, "no cursor while no line is read");
 
     // The grid fills a 4:3 screen as large as the window allows, and follows a resize.
     const boxes = () =>
-      game.page.evaluate(() =>
+      game.tab.evaluate(() =>
         ["screen", "grid"].map((id) => {
           const { x, y, width, height } = document.getElementById(id).getBoundingClientRect();
           return [x, y, width, height].map(Math.round);
         }));
     assert.deepEqual(await boxes(), [[0, 0, 1024, 768], [0, 0, 1024, 768]]);
-    await game.page.setViewportSize({ width: 800, height: 900 });
-    await game.page.waitForTimeout(100);
+    await game.tab.setViewport(800, 900);
+    await game.tab.sleep(100);
     assert.deepEqual(await boxes(), [[0, 150, 800, 600], [0, 150, 800, 600]]);
   });
 });
 
-test("the banner stands on rows 10 to 12 in box-drawing lines that join, on black", async () => {
-  await withGame(async (game) => {
+scenario("the banner stands on rows 10 to 12 in box-drawing lines that join, on black", async (engine) => {
+  await withGame(engine, async (game) => {
     await game.start();
     const rows = await game.waitFor((rows) => rows[9].includes("\u2500"), 60000, "the banner");
     for (const row of rows.slice(9, 12)) {
@@ -102,17 +102,17 @@ test("the banner stands on rows 10 to 12 in box-drawing lines that join, on blac
   });
 });
 
-test("the advert types itself from its first character to its question in about 5.6 seconds", async () => {
-  await withGame(async (game) => {
+scenario("the advert types itself from its first character to its question in about 5.6 seconds", async (engine) => {
+  await withGame(engine, async (game) => {
     const seconds = await game.timeTheAdvert();
     console.log(`the advert typed itself in ${seconds.toFixed(3)} s`);
     assert.ok(Math.abs(seconds - 5.6) <= 0.15 * 5.6, `${seconds} s`);
   });
-});
+}, { timed: true });
 
-test("a bad answer is asked again; y brings the arrival and the Living Room in grey with a light green prompt",
-     async () => {
-  await withGame(async (game) => {
+scenario("a bad answer is asked again; y brings the arrival and the Living Room in grey with a light green prompt",
+         async (engine) => {
+  await withGame(engine, async (game) => {
     await game.start();
     await game.hurryToTheQuestion();
     await game.typeLine("maybe");
@@ -128,27 +128,28 @@ test("a bad answer is asked again; y brings the arrival and the Living Room in g
     const prompt = rows.findIndex((row) => trimmed(row) === ">") + 1;
     assert.deepEqual((await game.runs(livingRoom)).map((run) => run.colour), [7]);
     assert.equal(await game.colourAt(prompt, 1), 10);
-    await game.page.keyboard.type("look");
+    await game.tab.type("look");
     await game.waitFor((rows) => trimmed(rows[prompt - 1]) === ">look", 5000, "the echo");
     assert.equal(await game.colourAt(prompt, 3), 10, "the line typed is light green too");
-    const cursor = await game.page.evaluate(() => !document.getElementById("cursor").hidden);
+    const cursor = await game.tab.evaluate(() => !document.getElementById("cursor").hidden);
     assert.ok(cursor, "the cursor shows while a line is read");
   });
 });
 
-test("a key starts the game; refusing the job leaves the last screen standing with a way to play again", async () => {
-  await withGame(async (game) => {
-    await game.page.keyboard.press("Space");
+scenario("a key starts the game; refusing the job leaves the last screen standing with a way to play again",
+         async (engine) => {
+  await withGame(engine, async (game) => {
+    await game.tab.press("Space");
     await game.waitForText("And now...", 15000);
     await game.hurryToTheQuestion();
     await game.typeLine("n");
     await game.waitForText("A wise decision.");
-    await game.page.waitForSelector("#again:not([hidden])", { timeout: 10000 });
+    await game.tab.waitForSelector("#again:not([hidden])", 10000);
     const rows = await game.rows();
     assert.ok(rows.some((row) => trimmed(row) === advert), "the last screen stays");
     assert.ok(rows.some((row) => trimmed(row) === ">n"));
-    await game.page.click("#again");
+    await game.tab.click("#again");
     await game.waitForText("And now...", 15000);
-    assert.equal(await game.page.isHidden("#again"), true);
+    assert.equal(await game.tab.isHidden("#again"), true);
   });
 });
