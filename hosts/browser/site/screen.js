@@ -9,7 +9,7 @@ const MoonrattleScreen = (() => {
   const grid = document.getElementById("grid");
   const cursor = document.getElementById("cursor");
   const rows = [];
-  let look = { columns: 80, background: "#000000", cursorShown: false, cursorColour: "#AAAAAA",
+  let look = { columns: 80, background: 0, cursorShown: false, cursorColour: 7,
                cursorRow: 1, cursorColumn: 1, insert: false };
 
   for (let row = 0; row < rowCount; ++row) {
@@ -29,6 +29,12 @@ const MoonrattleScreen = (() => {
     grid.style.transform = `scale(${screen.clientWidth / width}, ${screen.clientHeight / height})`;
   }
 
+  // Gives an element PC colour `colour` by its class (moonrattle.css).
+  function colourBy(element, colour) {
+    for (const name of [...element.classList]) if (/^c\d+$/.test(name)) element.classList.remove(name);
+    element.classList.add(`c${colour}`);
+  }
+
   function placeCursor() {
     cursor.hidden = !look.cursorShown;
     if (!look.cursorShown) return;
@@ -41,7 +47,7 @@ const MoonrattleScreen = (() => {
     cursor.style.width = `${cellWidth}%`;
     cursor.style.top = `${(look.cursorRow - 1 + top) * cellHeight}%`;
     cursor.style.height = `${(1 - top) * cellHeight}%`;
-    cursor.style.background = look.cursorColour;
+    colourBy(cursor, look.cursorColour);
   }
 
   return {
@@ -52,8 +58,7 @@ const MoonrattleScreen = (() => {
     setLook(next) {
       const columnsChanged = next.columns !== look.columns;
       look = next;
-      screen.style.background = look.background;
-      document.body.style.background = look.background;  // the border takes the 40-column mode's colour
+      colourBy(document.body, look.background);  // the screen's and, as on the PC, its border's
       placeCursor();
       if (columnsChanged) rescale();
     },

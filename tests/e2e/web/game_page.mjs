@@ -14,8 +14,9 @@ const here = dirname(fileURLToPath(import.meta.url));
 
 export const advert = "WANTED: Someone to babysit four year old...$50....Want the job? (y/n)";
 
-// The PC's palette as the page's computed colours.
-const palette = [
+// The PC's palette as the colour adapter drew it (colour 6 brown, not dark
+// yellow), as the page's computed colours.
+export const palette = [
   "rgb(0, 0, 0)", "rgb(0, 0, 170)", "rgb(0, 170, 0)", "rgb(0, 170, 170)",
   "rgb(170, 0, 0)", "rgb(170, 0, 170)", "rgb(170, 85, 0)", "rgb(170, 170, 170)",
   "rgb(85, 85, 85)", "rgb(85, 85, 255)", "rgb(85, 255, 85)", "rgb(85, 255, 255)",

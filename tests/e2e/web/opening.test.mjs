@@ -3,7 +3,7 @@
 // the arrival in the PC's colours.
 import assert from "node:assert/strict";
 
-import { GamePage, advert, scenario, trimmed } from "./game_page.mjs";
+import { GamePage, advert, palette, scenario, trimmed } from "./game_page.mjs";
 
 const titleLines = [
   [4, "               And now..."],
@@ -59,6 +59,22 @@ async function strokeRunsThrough(game, first, last) {
     return false;
   }, png.toString("base64"));
 }
+
+scenario("a run of each of the sixteen colour classes shows the colour adapter's colour", async (engine) => {
+  await withGame(engine, async (game) => {
+    const shown = await game.tab.evaluate(() => {
+      const run = document.querySelector("#grid .row").appendChild(document.createElement("span"));
+      const colours = [];
+      for (let colour = 0; colour < 16; ++colour) {
+        run.className = `c${colour}`;
+        colours.push(getComputedStyle(run).color);
+      }
+      run.remove();
+      return colours;
+    });
+    assert.deepEqual(shown, palette);
+  });
+});
 
 scenario("the title lines come to rest on rows 4, 9 and 14 in white on magenta, the margin magenta too",
          async (engine) => {
@@ -131,8 +147,13 @@ scenario("a bad answer is asked again; y brings the arrival and the Living Room 
     await game.tab.type("look");
     await game.waitFor((rows) => trimmed(rows[prompt - 1]) === ">look", 5000, "the echo");
     assert.equal(await game.colourAt(prompt, 3), 10, "the line typed is light green too");
+    const cursorColour = () => getComputedStyle(document.getElementById("cursor")).backgroundColor;
     const cursor = await game.tab.evaluate(() => !document.getElementById("cursor").hidden);
     assert.ok(cursor, "the cursor shows while a line is read");
+    assert.equal(await game.tab.evaluate(cursorColour), palette[7], "past the line, on a blank cell's grey");
+    await game.tab.press("Home");  // onto the line's light green l
+    await game.tab.waitForFunction(
+      (colour) => getComputedStyle(document.getElementById("cursor")).backgroundColor === colour, palette[10], 5000);
   });
 });
 
