@@ -50,6 +50,16 @@ class Tab {
     return this.evaluate((query) => document.querySelector(query).hidden, selector);
   }
 
+  // Until `fn` (which may be async) returns something true in the page.
+  // (Polled from here: playwright's own takes a promise for true.)
+  async waitForFunction(fn, arg, timeoutMs = 30000) {
+    const until = Date.now() + timeoutMs;
+    while (!(await this.evaluate(fn, arg))) {
+      if (Date.now() > until) throw new Error(`${timeoutMs} ms and still not true in the page: ${fn}`);
+      await this.sleep(20);
+    }
+  }
+
   sleep(milliseconds) {
     return new Promise((resolve) => setTimeout(resolve, milliseconds));
   }
@@ -74,14 +84,10 @@ class PlaywrightTab extends Tab {
   async goto(url) { await this.page.goto(url); }
   async reload() { await this.page.reload(); }
   evaluate(fn, arg) { return this.page.evaluate(fn, arg); }
-  async waitForFunction(fn, arg, timeoutMs = 30000) {
-    await this.page.waitForFunction(fn, arg, { timeout: timeoutMs, polling: 20 });
-  }
   async waitForSelector(selector, timeoutMs = 30000) {
     await this.page.waitForSelector(selector, { timeout: timeoutMs });
   }
   async click(selector) { await this.page.click(selector); }
-  async clickAt(x, y) { await this.page.mouse.click(x, y); }
   async tap(selector) { await this.page.tap(selector); }
   async type(text) { await this.page.keyboard.type(text); }
   async press(keys) { await this.page.keyboard.press(keys); }
@@ -114,14 +120,10 @@ class PuppeteerTab extends Tab {
   async goto(url) { await this.page.goto(url); }
   async reload() { await this.page.reload(); }
   evaluate(fn, arg) { return this.page.evaluate(fn, arg); }
-  async waitForFunction(fn, arg, timeoutMs = 30000) {
-    await this.page.waitForFunction(fn, { timeout: timeoutMs, polling: 20 }, arg);
-  }
   async waitForSelector(selector, timeoutMs = 30000) {
     await this.page.waitForSelector(selector, { timeout: timeoutMs });
   }
   async click(selector) { await this.page.click(selector); }
-  async clickAt(x, y) { await this.page.mouse.click(x, y); }
   async tap(selector) { await this.page.tap(selector); }
   async type(text) { await this.page.keyboard.type(text); }
   async press(keys) {

@@ -1,6 +1,7 @@
-// A whole evening in the page, to the parents' return. The escapades come at
-// random, so the player looks until each one is announced and then walks to
-// its remedy; no seed is needed.
+// A whole evening in the page, to the parents' return, and not a thing that
+// the page's Content-Security-Policy refuses. The escapades come at random,
+// so the player looks until each one is announced and then walks to its
+// remedy; no seed is needed.
 import assert from "node:assert/strict";
 
 import { GamePage, scenario, trimmed } from "./game_page.mjs";
@@ -164,6 +165,7 @@ scenario("a whole evening ends with the parents' return, the last screen, and a 
     await game.tab.click("#again");
     await game.waitForText("And now...", 15000);
     assert.deepEqual(game.consoleProblems, [], "the page's console stays clean");
+    assert.deepEqual(await game.policyViolations(), [], "nothing the page does breaks its Content-Security-Policy");
   } finally {
     await game.close();
   }

@@ -58,14 +58,24 @@ export function scenario(name, body, { only, why, timed = false } = {}) {
 
 export const trimmed = (text) => text.replace(/ +$/, "");
 
+// Runs in the page before its scripts: notes each refusal of the page's
+// Content-Security-Policy.
+function notePolicyViolations() {
+  window.policyViolations = [];
+  document.addEventListener("securitypolicyviolation", (event) => {
+    window.policyViolations.push({ directive: event.effectiveDirective, blocked: event.blockedURI, sample: event.sample });
+  });
+}
+
 export class GamePage {
   // `touch`: a touch screen, as a phone's. `initScript`: run in the page
   // before its own scripts. `site`: a server of the site already running.
   static async open(engine, { initScript, touch = false, site } = {}) {
     const server = site ?? (await serveSite(siteDirectory()));
     const browser = await browserFor(engine);
-    const tab = await browser.newTab({ width: 1024, height: 768, touch, initScripts: initScript ? [initScript] : [] });
-    const game = new GamePage(site ? null : server, tab);
+    const initScripts = [notePolicyViolations, ...(initScript ? [initScript] : [])];
+    const tab = await browser.newTab({ width: 1024, height: 768, touch, initScripts });
+    const game = new GamePage(site ? null : server, server.url, tab);
     try {
       await tab.goto(server.url);
       await game.waitForTheStartScreen();
@@ -76,8 +86,9 @@ export class GamePage {
     return game;
   }
 
-  constructor(server, tab) {
+  constructor(server, url, tab) {
     this.server = server;  // when the game runs its own
+    this.serverUrl = url;
     this.tab = tab;
   }
 
@@ -93,6 +104,17 @@ export class GamePage {
   async close() {
     await this.tab.close();
     this.server?.close();
+  }
+
+  // What the page's Content-Security-Policy has refused so far.
+  policyViolations() {
+    return this.tab.evaluate(() => window.policyViolations);
+  }
+
+  // Loads the page again, as a new visit, and waits for its start screen.
+  async visitAgain() {
+    await this.tab.reload();
+    await this.waitForTheStartScreen();
   }
 
   waitForTheStartScreen() {

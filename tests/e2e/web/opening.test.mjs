@@ -3,7 +3,11 @@
 // the arrival in the PC's colours.
 import assert from "node:assert/strict";
 
+import pngjs from "pngjs";
+
 import { GamePage, advert, palette, scenario, trimmed } from "./game_page.mjs";
+
+const { PNG } = pngjs;
 
 const titleLines = [
   [4, "               And now..."],
@@ -40,24 +44,15 @@ async function strokeRunsThrough(game, first, last) {
   const top = Math.round(box.y + (first - 0.5) * rowHeight);
   const bottom = Math.round(box.y + (last - 0.5) * rowHeight);
   const png = await game.tab.screenshot({ x: box.x, y: top, width: box.width, height: bottom - top });
-  return game.tab.evaluate(async (base64) => {
-    const image = new Image();
-    image.src = `data:image/png;base64,${base64}`;
-    await image.decode();
-    const canvas = document.createElement("canvas");
-    canvas.width = image.width;
-    canvas.height = image.height;
-    const context = canvas.getContext("2d");
-    context.drawImage(image, 0, 0);
-    const { data } = context.getImageData(0, 0, image.width, image.height);
-    const lit = (x, y) => data[(y * image.width + x) * 4] > 128;
-    for (let x = 0; x < image.width; ++x) {
-      let y = 0;
-      while (y < image.height && lit(x, y)) ++y;
-      if (y === image.height) return true;
-    }
-    return false;
-  }, png.toString("base64"));
+  // (Read here: the page's policy lets it load no picture but the site's.)
+  const { width, height, data } = PNG.sync.read(png);
+  const lit = (x, y) => data[(y * width + x) * 4] > 128;
+  for (let x = 0; x < width; ++x) {
+    let y = 0;
+    while (y < height && lit(x, y)) ++y;
+    if (y === height) return true;
+  }
+  return false;
 }
 
 scenario("a run of each of the sixteen colour classes shows the colour adapter's colour", async (engine) => {
