@@ -2,10 +2,9 @@
 //
 // main answers --help and --version, or else plays the game on the host this
 // build picked (a terminal or a plain stream of lines, the Windows console,
-// a web page), a game at a time for as long as the host offers another. A
-// game ends only by Terminated, which unwinds to here so that the host's
-// destructor gives the machine back its modes before the process exits with
-// the status the ending chose.
+// a web page; --plain asks for the stream of lines), a game at a time for as long as the host offers another.
+// A game ends only by Terminated, which unwinds to here so that the host's destructor gives the machine back
+// its modes before the process exits with the status the ending chose.
 
 #include <cstdio>
 
@@ -18,8 +17,8 @@
 
 namespace {
 
-int playOneGame() {
-  std::unique_ptr<Host> host = makeHost();
+int playOneGame(const HostOptions& options) {
+  std::unique_ptr<Host> host = makeHost(options);
   try {
     Console console(*host);
     GameState state;
@@ -34,15 +33,18 @@ int playOneGame() {
 
 int main(int argc, char* argv[]) {
   // argv[0] is the program's name, if the caller gave one at all.
-  const ArgumentsAnswer answer = readProgramArguments({argv + (argc > 0 ? 1 : 0), argv + argc});
+  // The platform's conventions come from the build (app/CMakeLists.txt).
+  const ArgumentsAnswer answer =
+      readProgramArguments({argv + (argc > 0 ? 1 : 0), argv + argc}, MOONRATTLE_ARGUMENT_PLATFORM);
   if (!answer.playGame) {
     std::fputs(answer.standardOutput.c_str(), stdout);
     std::fputs(answer.standardError.c_str(), stderr);
     return answer.status;
   }
+  const HostOptions options{answer.plainStream};
   int status = 0;
   do {
-    status = playOneGame();
+    status = playOneGame(options);
   } while (anotherGame());
   return status;
 }

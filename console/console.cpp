@@ -38,12 +38,20 @@ void Console::setColour(int colour) {
 
 void Console::moveCursor(int row) {
   placeCursor(screen_, row, screen_.cursorColumn);
-  host_.showStep(screen_);
+  lingerOnClimb();
 }
 
 void Console::moveCursor(int row, int column) {
   placeCursor(screen_, row, std::min(column, screen_.width));
-  host_.showStep(screen_);
+  lingerOnClimb();
+}
+
+// Only a climb lingers: the title line's eraser, a row below it, follows
+// at once, and so does the first move of all (from row 0).
+void Console::lingerOnClimb() {
+  const bool climbing = screen_.mode == DisplayMode::fourColour && screen_.cursorRow < lastMoveRow_;
+  lastMoveRow_ = screen_.cursorRow;
+  if (climbing) host_.linger(screen_, clockTick);
 }
 
 void Console::printText(std::string_view text) {
@@ -84,7 +92,10 @@ void Console::terminate() {
 // is printed on a line of its own, after the line being typed if there is one.
 void Console::breakOut() {
   keyboard_.clear();
-  if (lineEnd_) placeCursor(screen_, *lineEnd_);
+  if (lineEnd_) {
+    placeCursor(screen_, *lineEnd_);
+    host_.lineEdited({}, 0, true);  // the line typed so far is given up
+  }
   lineEnd_.reset();
   if (screen_.cursorColumn != 1) lineEnd();
   printLine("*Break*");

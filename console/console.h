@@ -50,8 +50,10 @@ class Console {
   void setColour(int colour);
 
   // Row 1..25 and column 1..width; values outside are held to the grid. The
-  // first form keeps the column. The host's showStep sees each move; nothing
-  // waits.
+  // first form keeps the column. Takes no key. In the four-colour mode a move
+  // to a row above the one the last move left the cursor on shows the screen
+  // and holds it a clock tick (Host::linger): the title lines climb that way
+  // with no wait of their own, and the PC drew each row slowly enough to see.
   void moveCursor(int row);
   void moveCursor(int row, int column);
 
@@ -111,6 +113,7 @@ class Console {
 
  private:
   void lineEnd();  // a line end, telling the host first when it scrolls
+  void lingerOnClimb();
   [[noreturn]] void breakOut();
   void waitForSilence();
   std::uint8_t drawColour() const;
@@ -122,6 +125,7 @@ class Console {
   ToneClock tones_;
   int textColour_ = PcColour::lightGrey;
   bool modeChosen_ = false;
+  int lastMoveRow_ = 0;  // the cursor's row after the last moveCursor, 0 before the first
   // While a line is typed: where its end stands, for a break to follow it.
   std::optional<CellPlace> lineEnd_;
 };

@@ -36,6 +36,7 @@ std::string Console::readLine() {
   screen_.cursorVisible = true;
   screen_.insertState = false;
   lineEnd_ = view.end();
+  host_.lineEdited(line.text, line.cursor, false);
   keyboard_.takeArrived();
   for (;;) {
     const Key key = keyboard_.nextKey();
@@ -47,7 +48,9 @@ std::string Console::readLine() {
     view.redraw(screen_, line.text, line.cursor, colour);
     screen_.insertState = line.insert;
     lineEnd_ = view.end();
+    host_.lineEdited(line.text, line.cursor, false);
   }
+  host_.lineEdited(line.text, line.cursor, true);
   lineEnd_.reset();
   screen_.cursorVisible = false;
   screen_.insertState = false;

@@ -13,6 +13,7 @@ inline constexpr int textWindowBottom = 24;
 struct CellPlace {
   int row;
   int column;
+  friend bool operator==(const CellPlace&, const CellPlace&) = default;
 };
 
 // The colour a character is drawn in: the text colour in the text mode; the

@@ -124,10 +124,10 @@ void scrollTitleLine(Console& console, std::string_view text, std::string_view e
 
 void typewriterPrint(Console& console, std::string_view text) {
   // Each tone waits for the one before it, so every character after the
-  // first follows its predecessor by the two clicks' 1.5 ticks.
+  // first follows its predecessor by the knock's and the tick's 1.5 ticks.
   for (char c : text) {
     console.printText(std::string_view(&c, 1));
-    console.tone(100, 0.5);
-    console.tone(12000, 1);
+    console.tone(typewriterKnock.hertz, typewriterKnock.ticks);
+    console.tone(typewriterTick.hertz, typewriterTick.ticks);
   }
 }

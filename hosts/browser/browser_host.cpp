@@ -6,16 +6,21 @@
 #include "hosts/browser/key_code.h"
 #include "hosts/browser/page_calls.h"
 #include "hosts/browser/row_markup.h"
+#include "hosts/shared/cp437/cp437.h"
 
 namespace {
-
-constexpr double glideStepMs = 1000.0 / ticksPerSecond;  // one clock tick
 
 double millisecondsOf(Time time) { return std::chrono::duration<double, std::milli>(time).count(); }
 
 }  // namespace
 
-BrowserHost::~BrowserHost() { page::stopTone(); }
+BrowserHost::~BrowserHost() {
+  page::stopTone();
+  // The game has ended: its last lines are told, wherever the cursor stands.
+  announcer_.seeLast(lastShown_);
+  announce();
+  page::setLine("", 0);
+}
 
 std::optional<Key> BrowserHost::waitKey(std::optional<Time> deadline) {
   while (true) {
@@ -27,6 +32,32 @@ std::optional<Key> BrowserHost::waitKey(std::optional<Time> deadline) {
 }
 
 void BrowserHost::show(const Screen& screen) {
+  draw(screen);
+  if (shownLine_ != line_ || shownLineCursor_ != lineCursor_) {
+    page::setLine(line_.c_str(), lineCursor_);
+    shownLine_ = line_;
+    shownLineCursor_ = lineCursor_;
+  }
+  announcer_.see(screen);
+  announce();
+  lastShown_ = screen;
+}
+
+void BrowserHost::lineEdited(std::string_view text, int cursor, bool done) {
+  line_ = done ? std::string() : cp437ToUtf8(text);
+  lineCursor_ = done ? 0 : cursor;
+  announcer_.lineEdited(done);
+}
+
+void BrowserHost::announce() {
+  const Announcer::News news = announcer_.take();
+  if (!news.afterEnter && news.lines.empty()) return;
+  std::string lines;
+  for (const std::string& line : news.lines) lines += line + '\n';
+  page::announce(news.afterEnter, lines.c_str());
+}
+
+void BrowserHost::draw(const Screen& screen) {
   for (int row = 1; row <= Screen::rows; ++row) {
     std::string markup = rowMarkup(screen, row);
     std::optional<std::string>& shown = shownRows_[static_cast<std::size_t>(row - 1)];
@@ -41,16 +72,12 @@ void BrowserHost::show(const Screen& screen) {
   shownLook_ = look;
 }
 
-void BrowserHost::showStep(const Screen& screen) {
-  // The opening's title lines climb a row at a time with no wait of their
-  // own, and a page is drawn only when the game waits: show each row they
-  // reach and linger a tick on it, so that the climb can be seen.
-  const bool climbing =
-      screen.mode == DisplayMode::fourColour && lastStepRow_ != 0 && screen.cursorRow < lastStepRow_;
-  lastStepRow_ = screen.cursorRow;
-  if (!climbing) return;
-  show(screen);
-  page::linger(glideStepMs);
+// A page is drawn only while the game waits: the hold lets it draw the rows
+// just shown (the screen reader is told only what settles at the waits).
+// Keys pressed meanwhile stay with the page.
+void BrowserHost::linger(const Screen& screen, Time duration) {
+  draw(screen);
+  page::linger(millisecondsOf(duration));
 }
 
 void BrowserHost::bell() { page::bell(); }

@@ -37,8 +37,9 @@ constexpr NamedKey namedKeys[] = {
 };
 
 MappedKey mapNamedKey(const BrowserKeyEvent& event) {
-  // Ctrl+Tab, Alt+Tab and the like switch tabs or windows.
-  if (event.key == "Tab" && (event.ctrl || event.alt || event.meta)) return toBrowser();
+  // Ctrl+Tab switches tabs; Shift+Tab takes the focus back to the page's
+  // controls (the sound toggle), as in any page.
+  if (event.key == "Tab" && (event.ctrl || event.shift)) return toBrowser();
   if (event.meta) return toBrowser();
   for (const NamedKey& named : namedKeys)
     if (named.name == event.key) return toGame(event.ctrl ? named.withCtrl : named.plain);
@@ -52,6 +53,11 @@ bool isShortcut(const BrowserKeyEvent& event) { return event.meta || (event.ctrl
 }  // namespace
 
 MappedKey mapKeyEvent(const BrowserKeyEvent& event) {
+  // Alt without Ctrl belongs to the browser: Alt+Left goes back, Alt+D and
+  // Alt+F reach the address bar and the menu. (The PC's game typed nothing
+  // with Alt.) Where Alt types a character instead (Option on a Mac), the
+  // browser's own text input brings it in.
+  if (event.alt && !event.ctrl) return toBrowser();
   const std::u32string characters = codePointsOf(event.key);
   if (characters.size() != 1) return mapNamedKey(event);
   const char32_t character = characters.front();

@@ -14,11 +14,13 @@ struct BrowserKeyEvent {
   bool alt = false;
   bool meta = false;
   bool textSelected = false;  // the page holds a selection (Ctrl+C then copies it)
+  bool shift = false;
 };
 
 enum class KeyRoute : std::uint8_t {
   game,     // the game takes `key`; the browser does nothing with it
-  browser,  // a shortcut, a modifier alone or a dead key: the browser keeps it
+  browser,  // a shortcut (Alt+anything too), a modifier alone, a dead key or an
+            // input method's key: the browser keeps it
 };
 
 struct MappedKey {

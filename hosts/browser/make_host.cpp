@@ -3,8 +3,8 @@
 #include "hosts/browser/browser_host.h"
 
 // The first game waits for the start screen: the key, click or tap that
-// starts it also lets the page make sound.
-std::unique_ptr<Host> makeHost() {
+// starts it also lets the page make sound. A page has no command line.
+std::unique_ptr<Host> makeHost(const HostOptions& /*options*/) {
   static bool started = false;
   if (!started) waitForThePlayer();
   started = true;

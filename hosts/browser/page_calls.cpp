@@ -29,6 +29,12 @@ EM_JS(void, js_setLook,
   });
 });
 
+EM_JS(void, js_setLine, (const char* text, int cursor), { Moonrattle.setLine(UTF8ToString(text), cursor); });
+
+EM_JS(void, js_announce, (int afterEnter, const char* lines), {
+  Moonrattle.announce(afterEnter !== 0, UTF8ToString(lines));
+});
+
 EM_JS(void, js_bell, (), { Moonrattle.speaker.bell(); });
 
 EM_JS(void, js_startTone, (int hertz, double seconds), { Moonrattle.speaker.start(hertz, seconds); });
@@ -50,6 +56,8 @@ void setLook(int columns, int background, bool cursorShown, int cursorColour, in
              bool insert) {
   js_setLook(columns, background, cursorShown ? 1 : 0, cursorColour, cursorRow, cursorColumn, insert ? 1 : 0);
 }
+void setLine(const char* text, int cursor) { js_setLine(text, cursor); }
+void announce(bool afterEnter, const char* lines) { js_announce(afterEnter ? 1 : 0, lines); }
 void bell() { js_bell(); }
 void startTone(int hertz, double seconds) { js_startTone(hertz, seconds); }
 void stopTone() { js_stopTone(); }

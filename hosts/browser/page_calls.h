@@ -15,6 +15,12 @@ void setRow(int row, const char* markup);
 // Colours are the PC's numbers, 0..15.
 void setLook(int columns, int background, bool cursorShown, int cursorColour, int cursorRow, int cursorColumn,
              bool insert);
+// The page's text field holds the line being typed (UTF-8), its caret on
+// character `cursor`.
+void setLine(const char* text, int cursor);
+// Lines for the live region, each ended by '\n'; `afterEnter`: the player has
+// entered a line since the last, so what the region held goes first.
+void announce(bool afterEnter, const char* lines);
 void bell();
 void startTone(int hertz, double seconds);
 void stopTone();

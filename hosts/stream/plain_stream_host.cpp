@@ -1,5 +1,6 @@
 #include "hosts/stream/plain_stream_host.h"
 
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -9,7 +10,7 @@
 #include "hosts/stream/line_keys.h"
 
 PlainStreamHost::PlainStreamHost(std::istream& in, std::ostream& out, bool utf8, bool terminalEchoes)
-    : in_(in),
+    : lines_(in),
       out_(out),
       utf8_(utf8),
       terminalEchoes_(terminalEchoes),
@@ -40,12 +41,11 @@ void PlainStreamHost::tell(bool awaitingLine) {
 }
 
 void PlainStreamHost::readAnswer() {
-  std::string line;
-  if (!std::getline(in_, line)) throw Terminated{0};
-  if (!line.empty() && line.back() == '\r') line.pop_back();  // a line from a DOS file
+  const std::optional<std::string> line = lines_.next();
+  if (!line) throw Terminated{0};
   // The game's own line editor says how the line will stand on the screen.
   LineState echo;
-  for (const Key& key : keysOfLine(line, utf8_)) {
+  for (const Key& key : keysOfLine(*line, utf8_)) {
     typed_.push_back(key);
     echo = editLine(std::move(echo), key).line;
   }

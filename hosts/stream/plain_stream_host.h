@@ -5,7 +5,8 @@
 // read from the input are the player's answers, handed over only when the
 // game waits for a line. Timed waits (pauses, tones) just let their time pass,
 // so nothing read is mistaken for a key pressed to cut a pause short. The end
-// of the input ends the game, with status 0.
+// of the input ends the game, with status 0. Lines end as LineReader takes
+// them (LF or CR LF, a byte-order mark at the start skipped).
 
 #include <deque>
 #include <istream>
@@ -13,7 +14,8 @@
 
 #include "console/host.h"
 #include "console/host_clock.h"
-#include "hosts/stream/plain_transcript.h"
+#include "hosts/shared/transcript/plain_transcript.h"
+#include "hosts/stream/line_reader.h"
 
 class PlainStreamHost final : public Host {
  public:
@@ -42,7 +44,7 @@ class PlainStreamHost final : public Host {
   void tell(bool awaitingLine);
   void readAnswer();
 
-  std::istream& in_;
+  LineReader lines_;
   std::ostream& out_;
   bool utf8_;
   bool terminalEchoes_;

@@ -23,12 +23,3 @@ short backgroundFor(int pcColour, int terminalColours) {
   const bool bright = (pcColour & 8) != 0;
   return bright && terminalColours >= 16 ? static_cast<short>(base + 8) : base;
 }
-
-PcColours pcColoursOf(const Screen& screen, const Cell& cell) {
-  switch (screen.mode) {
-    case DisplayMode::fourColour: return {PcColour::white, static_cast<std::uint8_t>(screen.background & 15)};
-    case DisplayMode::twoColour: return {PcColour::white, 0};
-    case DisplayMode::text: break;
-  }
-  return {static_cast<std::uint8_t>(cell.colour & 15), 0};
-}

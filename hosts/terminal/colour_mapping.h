@@ -4,10 +4,6 @@
 // the bright half (8-15) becomes the terminal's own bright colours where it
 // has sixteen, and the base colour drawn bold where it has only eight.
 
-#include <cstdint>
-
-#include "console/screen.h"
-
 struct TerminalColour {
   short colour = 0;   // the terminal's colour number
   bool bold = false;  // stands in for brightness on an eight-colour terminal
@@ -17,14 +13,3 @@ struct TerminalColour {
 TerminalColour foregroundFor(int pcColour, int terminalColours);
 // A background cannot be drawn bold: on eight colours brightness is lost.
 short backgroundFor(int pcColour, int terminalColours);
-
-// The PC colours a cell is drawn in under the screen's display mode: in text
-// mode the cell's own colour on black; in the graphics modes the strokes are
-// always white, on the whole screen's background in the four-colour mode.
-struct PcColours {
-  std::uint8_t foreground = 7;
-  std::uint8_t background = 0;
-  friend bool operator==(const PcColours&, const PcColours&) = default;
-};
-
-PcColours pcColoursOf(const Screen& screen, const Cell& cell);

@@ -67,7 +67,8 @@ std::optional<DecodedInput> KeyParser::take() {
 void KeyParser::feed(std::uint8_t byte) {
   switch (state_) {
     case State::ground: ground(byte); break;
-    case State::utf8: continueUtf8(byte); break;
+    case State::utf8:
+    case State::altUtf8: continueUtf8(byte); break;
     case State::escape: afterEscape(byte); break;
     case State::csi:
     case State::ss3:
@@ -80,6 +81,7 @@ void KeyParser::timeOut() {
     case State::ground:
     case State::utf8: break;  // an unfinished character is dropped
     case State::escape: emit(pressOf(KeyKind::escape)); break;
+    case State::altUtf8:  // Alt with an unfinished character: still one key
     case State::csi:
     case State::ss3:
     case State::keyString: emit(pressOf(KeyKind::other)); break;
@@ -127,10 +129,15 @@ void KeyParser::continueUtf8(std::uint8_t byte) {
   lowest_ = 0x80;
   highest_ = 0xBF;
   if (--continuationsLeft_ > 0) return;
+  const bool alt = state_ == State::altUtf8;
   state_ = State::ground;
-  emit(characterKey(codePoint_));
+  emit(alt ? pressOf(KeyKind::other) : characterKey(codePoint_));
 }
 
+// Alt+[ and Alt+Shift+O send what begins a CSI and an SS3 sequence, in every
+// terminal: they are read as one, so that a key the wait lets end there is
+// one unknown key that types nothing, like any Alt+key; a key typed within
+// the wait behind them is read as the sequence's next byte.
 void KeyParser::afterEscape(std::uint8_t byte) {
   sequence_ += static_cast<char>(byte);
   ++sequenceLength_;
@@ -138,7 +145,7 @@ void KeyParser::afterEscape(std::uint8_t byte) {
     state_ = byte == '[' ? State::csi : State::ss3;
     return;
   }
-  if (isPrefixOfKey(sequence_)) {
+  if (isPrefixOfKey(sequence_) || knownKey(sequence_)) {
     state_ = State::keyString;
     return examine(byte);
   }
@@ -147,11 +154,23 @@ void KeyParser::afterEscape(std::uint8_t byte) {
     --sequenceLength_;
     return emit(pressOf(KeyKind::escape));
   }
-  // Esc and then something that begins no sequence: the Esc key, and the byte
-  // read afresh.
-  emit(pressOf(KeyKind::escape));
   state_ = State::ground;
+  if (byte >= 0x20 && byte != 0x7F) return altCharacter(byte);
+  // Esc and then a control byte (Backspace's DEL among them): the Esc key,
+  // and the byte read afresh.
+  emit(pressOf(KeyKind::escape));
   ground(byte);
+}
+
+// Esc and the first byte of a character: Alt and that character's key, one
+// key that types nothing, once the character is whole (or found broken).
+void KeyParser::altCharacter(std::uint8_t byte) {
+  if (byte < 0x80 || !utf8_) return emit(pressOf(KeyKind::other));
+  ground(byte);
+  if (state_ == State::utf8)
+    state_ = State::altUtf8;
+  else
+    emit(pressOf(KeyKind::other));  // a byte that begins no character
 }
 
 void KeyParser::inSequence(std::uint8_t byte) {
@@ -189,8 +208,8 @@ void KeyParser::finishSequence() {
 }
 
 // An unfinished sequence ends at a byte that cannot belong to it: the
-// sequence is dropped (an Esc sequence as one unknown key) and the byte is
-// read as though it came first.
+// sequence is dropped (an Esc sequence, or Alt and a broken character, as
+// one unknown key) and the byte is read as though it came first.
 void KeyParser::dropAndReread(std::uint8_t byte) {
   const bool escapeSequence = state_ != State::utf8;
   state_ = State::ground;

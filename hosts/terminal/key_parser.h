@@ -13,6 +13,11 @@
 //   A byte that no sequence may hold (a control code) ends it unfinished:
 //   the sequence is dropped and the byte read afresh.
 // - An Esc that nothing follows within the host's short wait is the Esc key.
+// - Esc and a character within that wait is what a terminal sends for Alt and
+//   that character's key. Alt+letter typed nothing on the PC: it becomes
+//   KeyKind::other, a key press that ends a pause like any other and that the
+//   line editor ignores. Esc and a control byte stay two keys (Alt+Enter still
+//   enters), and so does Esc Esc, so that Esc pressed twice erases the line.
 // - Bracketed paste's markers and focus reports are dropped without a trace.
 
 #include <cstdint>
@@ -64,11 +69,12 @@ class KeyParser {
   std::optional<DecodedInput> take();
 
  private:
-  enum class State : std::uint8_t { ground, utf8, escape, csi, ss3, keyString };
+  enum class State : std::uint8_t { ground, utf8, altUtf8, escape, csi, ss3, keyString };
 
   void ground(std::uint8_t byte);
   void continueUtf8(std::uint8_t byte);
   void afterEscape(std::uint8_t byte);
+  void altCharacter(std::uint8_t byte);
   void inSequence(std::uint8_t byte);
   void examine(std::uint8_t byte);
   void finishSequence();

@@ -25,9 +25,9 @@ bool terminalUsable() {
 
 }  // namespace
 
-std::unique_ptr<Host> makeHost() {
+std::unique_ptr<Host> makeHost(const HostOptions& options) {
   std::setlocale(LC_ALL, "");
-  if (terminalUsable()) {
+  if (!options.plainStream && terminalUsable()) {
     try {
       return std::make_unique<TerminalHost>();
     } catch (const std::runtime_error&) {

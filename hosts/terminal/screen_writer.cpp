@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "console/pc_display.h"
 #include "console/text_screen.h"
 #include "hosts/shared/cp437/cp437.h"
 #include "hosts/terminal/colour_mapping.h"
@@ -17,14 +18,6 @@ bool sameRow(const Screen& one, const Screen& other, int row) {
   const auto first = static_cast<std::ptrdiff_t>((row - 1) * Screen::maxColumns);
   return std::equal(one.cells.begin() + first, one.cells.begin() + first + one.width,
                     other.cells.begin() + first);
-}
-
-bool rowShowsSomething(const Screen& screen, int row) {
-  for (int column = 1; column <= screen.width; ++column) {
-    const std::uint8_t byte = screen.at(row, column).byte;
-    if (byte != ' ' && byte != 0) return true;
-  }
-  return screen.mode == DisplayMode::fourColour && screen.background != 0;
 }
 
 }  // namespace
@@ -106,7 +99,7 @@ ScreenWriter::Frame ScreenWriter::shapeOf(const Screen& screen, TerminalSize siz
   frame.mode = screen.mode;
   frame.clears = screen.clears;
   frame.scrolls = screen.scrolls;
-  frame.border = screen.mode == DisplayMode::fourColour && !frame.notice ? screen.background & 15 : 0;
+  frame.border = frame.notice ? std::uint8_t{PcColour::black} : borderColourOf(screen);
   if (frame.notice) {
     frame.noticeLines = sizeNotice(size.rows, size.columns, "terminal");
     frame.noticeTop = std::max(0, (size.rows - static_cast<int>(frame.noticeLines.size())) / 2);
@@ -311,16 +304,14 @@ bool ScreenWriter::penFits(const Look& look) const {
 }
 
 void ScreenWriter::placeCursor(const Screen& screen, const Frame& target, std::string& out) {
-  const bool shown = !target.notice && screen.cursorVisible && screen.cursorRow <= target.layout.rows;
-  if (!shown) {
+  const std::optional<CellPlace> cursor = shownCursorOf(screen);
+  if (target.notice || !cursor || cursor->row > target.layout.rows) {
     if (cursorShown_ != 0) out += caps_.hideCursor;
     cursorShown_ = 0;
     return;
   }
-  // A cursor past the edge stands on the last column, as the PC's did.
-  const int column = std::clamp(screen.cursorColumn, 1, screen.width);
-  moveTo(target.layout.top + screen.cursorRow - 1,
-         target.layout.left + (column - 1) * target.layout.cellWidth, out);
+  moveTo(target.layout.top + cursor->row - 1,
+         target.layout.left + (cursor->column - 1) * target.layout.cellWidth, out);
   if (cursorShown_ != 1) out += caps_.showCursor;
   cursorShown_ = 1;
 }

@@ -8,8 +8,8 @@
 // by the shortest of CR, LF, the relative motions and cup, setting colours
 // only where they change and never resetting them between updates. A cell
 // whose look it cannot know (an entry without bce erases to the terminal's
-// own background) is written out. The margin around a centred grid takes the
-// screen's border colour: black, or the background in the four-colour mode.
+// own background) is written out. The colours, the border's colour around a
+// centred grid and the cursor's cell are console/pc_display.h's.
 
 #include <cstdint>
 #include <optional>

@@ -36,6 +36,12 @@ termios rawModes(termios modes) {
   return modes;
 }
 
+// A time to wait, as ppoll takes it; none less than nothing.
+timespec timespecOf(Time duration) {
+  const auto micros = std::max<std::int64_t>(0, duration.count());
+  return {static_cast<time_t>(micros / 1'000'000), static_cast<long>(micros % 1'000'000) * 1000};
+}
+
 }  // namespace
 
 TerminalHost::TerminalHost()
@@ -132,11 +138,7 @@ void TerminalHost::readByte() {
 
 TerminalHost::Woken TerminalHost::waitForInput(std::optional<Time> timeout) {
   pollfd watched[2] = {{STDIN_FILENO, POLLIN, 0}, {signals_.wakeFd(), POLLIN, 0}};
-  timespec limit{};
-  if (timeout) {
-    const auto micros = std::max<std::int64_t>(0, timeout->count());
-    limit = {static_cast<time_t>(micros / 1'000'000), static_cast<long>(micros % 1'000'000) * 1000};
-  }
+  const timespec limit = timeout ? timespecOf(*timeout) : timespec{};
   const int ready = ppoll(watched, 2, timeout ? &limit : nullptr, nullptr);
   if (ready < 0) return Woken::signal;
   if (ready == 0) return Woken::time;
@@ -190,17 +192,13 @@ void TerminalHost::show(const Screen& screen) {
   redraw();
 }
 
-void TerminalHost::showStep(const Screen& screen) {
-  // The opening's title lines climb a row at a time with no wait of their
-  // own; linger a tick on each row they reach so that the climb can be seen.
-  const bool climbing =
-      screen.mode == DisplayMode::fourColour && lastStepRow_ != 0 && screen.cursorRow < lastStepRow_;
-  lastStepRow_ = screen.cursorRow;
-  if (!climbing) return;
+// Only the signals are watched, so that a key pressed meanwhile stays unread;
+// a signal cuts the hold short and is dealt with at once.
+void TerminalHost::linger(const Screen& screen, Time duration) {
   show(screen);
   pollfd wake{signals_.wakeFd(), POLLIN, 0};
-  const timespec tick{0, std::chrono::duration_cast<std::chrono::nanoseconds>(clockTick).count()};
-  ppoll(&wake, 1, &tick, nullptr);
+  const timespec hold = timespecOf(duration);
+  ppoll(&wake, 1, &hold, nullptr);
   handleSignals();
 }
 

@@ -33,7 +33,7 @@ class TerminalHost final : public Host {
   std::optional<Key> waitKey(std::optional<Time> deadline) override;
   KeyPress waitKeyPress(Time deadline) override;
   void show(const Screen& screen) override;
-  void showStep(const Screen& screen) override;
+  void linger(const Screen& screen, Time duration) override;
   void bell() override;
   void startTone(int hertz, Time duration) override;
   void stopTone() override;
@@ -64,5 +64,4 @@ class TerminalHost final : public Host {
   Time sequenceSince_{0};  // when the sequence the parser waits on began
   Screen lastScreen_;
   bool shown_ = false;
-  int lastStepRow_ = 0;  // cursor row at the last showStep, 0 for none
 };

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "console/screen.h"
+#include "console/pc_display.h"
 
 namespace winconsole {
 
@@ -19,13 +19,8 @@ inline constexpr std::uint16_t backgroundGreen = 0x0020;
 inline constexpr std::uint16_t backgroundRed = 0x0040;
 inline constexpr std::uint16_t backgroundIntensity = 0x0080;
 
-// A cell's attribute under the screen's display mode: in text mode the
-// cell's own colour on black; in the graphics modes the strokes are always
-// white, on the whole screen's background in the four-colour mode.
-std::uint16_t attributeOf(const Screen& screen, const Cell& cell);
-
-// What the window shows around the grid: the four-colour mode's background
-// (it coloured the PC's border too), black in the other modes.
-std::uint16_t marginAttributeOf(const Screen& screen);
+// The attribute of a cell drawn in `colours` (pcColoursOf's, or black on
+// the border's colour for the margin around the grid).
+std::uint16_t attributeOf(PcColours colours);
 
 }  // namespace winconsole

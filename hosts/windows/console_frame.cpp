@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "console/pc_display.h"
 #include "hosts/shared/cp437/cp437.h"
 #include "hosts/shared/grid_layout/grid_layout.h"
 #include "hosts/windows/console_colours.h"
@@ -10,14 +11,6 @@
 namespace winconsole {
 
 namespace {
-
-bool rowShowsSomething(const Screen& screen, int row) {
-  for (int column = 1; column <= screen.width; ++column) {
-    const std::uint8_t byte = screen.at(row, column).byte;
-    if (byte != ' ' && byte != 0) return true;
-  }
-  return screen.mode == DisplayMode::fourColour && screen.background != 0;
-}
 
 // The glyph of a byte: code page 437 lies wholly in the first plane, so
 // every glyph is one UTF-16 unit.
@@ -28,18 +21,16 @@ void drawGrid(const Screen& screen, const GridLayout& place, ConsoleFrame& frame
     ConsoleCell* out = frame.cells.data() + (place.top + row - 1) * frame.columns + place.left;
     for (int column = 1; column <= screen.width; ++column) {
       const Cell& cell = screen.at(row, column);
-      const std::uint16_t attribute = attributeOf(screen, cell);
+      const std::uint16_t attribute = attributeOf(pcColoursOf(screen, cell));
       *out++ = {glyphOf(cell.byte), attribute};
       for (int pad = 1; pad < place.cellWidth; ++pad) *out++ = {u' ', attribute};
     }
     if (rowShowsSomething(screen, row)) frame.lastUsedRow = place.top + row - 1;
   }
-  if (screen.cursorVisible && screen.cursorRow <= place.rows) {
-    // A cursor past the edge stands on the last column, as the PC's did.
-    const int column = std::clamp(screen.cursorColumn, 1, screen.width);
+  const std::optional<CellPlace> cursor = shownCursorOf(screen);
+  if (cursor && cursor->row <= place.rows)
     frame.cursor =
-        ConsolePoint{place.left + (column - 1) * place.cellWidth, place.top + screen.cursorRow - 1};
-  }
+        ConsolePoint{place.left + (cursor->column - 1) * place.cellWidth, place.top + cursor->row - 1};
 }
 
 void drawNotice(ConsoleFrame& frame) {
@@ -61,7 +52,7 @@ ConsoleFrame frameOf(const Screen& screen, int columns, int rows) {
   frame.columns = std::max(0, columns);
   frame.rows = std::max(0, rows);
   const GridLayout place = layOut(frame.rows, frame.columns, screen.width);
-  const std::uint16_t margin = place.fits ? marginAttributeOf(screen) : 0;
+  const std::uint16_t margin = place.fits ? attributeOf({PcColour::black, borderColourOf(screen)}) : 0;
   frame.cells.assign(static_cast<std::size_t>(frame.columns) * static_cast<std::size_t>(frame.rows),
                      {u' ', margin});
   if (place.fits)

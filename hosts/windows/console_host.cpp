@@ -13,6 +13,7 @@
 #include "hosts/shared/sound/device_speaker.h"
 #include "hosts/windows/console_colours.h"
 #include "hosts/windows/console_keys.h"
+#include "hosts/windows/frame_text.h"
 #include "hosts/windows/wave_output.h"
 
 namespace {
@@ -23,11 +24,13 @@ constexpr DWORD cursorSize = 25;   // percent of the cell: the PC's underline cu
 // The console's own values, on which the portable mapping relies.
 namespace wc = winconsole;
 static_assert(wc::vkBack == VK_BACK && wc::vkTab == VK_TAB && wc::vkReturn == VK_RETURN &&
-              wc::vkShift == VK_SHIFT && wc::vkControl == VK_CONTROL && wc::vkMenu == VK_MENU &&
-              wc::vkCapital == VK_CAPITAL && wc::vkEscape == VK_ESCAPE && wc::vkEnd == VK_END &&
-              wc::vkHome == VK_HOME && wc::vkLeft == VK_LEFT && wc::vkRight == VK_RIGHT &&
-              wc::vkInsert == VK_INSERT && wc::vkDelete == VK_DELETE && wc::vkC == 'C' &&
-              wc::vkNumLock == VK_NUMLOCK && wc::vkScroll == VK_SCROLL);
+              wc::vkClear == VK_CLEAR && wc::vkShift == VK_SHIFT && wc::vkControl == VK_CONTROL &&
+              wc::vkMenu == VK_MENU && wc::vkCapital == VK_CAPITAL && wc::vkEscape == VK_ESCAPE &&
+              wc::vkPrior == VK_PRIOR && wc::vkNext == VK_NEXT && wc::vkEnd == VK_END &&
+              wc::vkHome == VK_HOME && wc::vkLeft == VK_LEFT && wc::vkUp == VK_UP &&
+              wc::vkRight == VK_RIGHT && wc::vkDown == VK_DOWN && wc::vkInsert == VK_INSERT &&
+              wc::vkDelete == VK_DELETE && wc::vkC == 'C' && wc::vkNumpad0 == VK_NUMPAD0 &&
+              wc::vkNumpad9 == VK_NUMPAD9 && wc::vkNumLock == VK_NUMLOCK && wc::vkScroll == VK_SCROLL);
 static_assert(wc::rightAltPressed == RIGHT_ALT_PRESSED && wc::leftAltPressed == LEFT_ALT_PRESSED &&
               wc::rightCtrlPressed == RIGHT_CTRL_PRESSED && wc::leftCtrlPressed == LEFT_CTRL_PRESSED &&
               wc::shiftPressed == SHIFT_PRESSED && wc::enhancedKey == ENHANCED_KEY);
@@ -37,16 +40,24 @@ static_assert(wc::foregroundBlue == FOREGROUND_BLUE && wc::foregroundGreen == FO
               wc::backgroundRed == BACKGROUND_RED && wc::backgroundIntensity == BACKGROUND_INTENSITY);
 static_assert(sizeof(wc::ConsoleCell::character) == sizeof(WCHAR));
 
-winconsole::ConsoleKeyEvent fieldsOf(const KEY_EVENT_RECORD& event) {
-  return {event.bKeyDown != 0, event.wVirtualKeyCode, static_cast<char16_t>(event.uChar.UnicodeChar),
-          event.dwControlKeyState};
+// The key a record gives, if it is a key event that gives one.
+std::optional<Key> keyOfRecord(const INPUT_RECORD& record) {
+  if (record.EventType != KEY_EVENT) return std::nullopt;
+  const KEY_EVENT_RECORD& event = record.Event.KeyEvent;
+  return winconsole::keyOf({event.bKeyDown != 0, event.wVirtualKeyCode,
+                            static_cast<char16_t>(event.uChar.UnicodeChar), event.dwControlKeyState});
 }
 
 }  // namespace
 
-TimerPrecision::TimerPrecision() { timeBeginPeriod(1); }
-
-TimerPrecision::~TimerPrecision() { timeEndPeriod(1); }
+void TimerPrecision::fine(bool wanted) {
+  if (wanted == fine_) return;
+  if (wanted)
+    timeBeginPeriod(1);
+  else
+    timeEndPeriod(1);
+  fine_ = wanted;
+}
 
 ConsoleHost::ConsoleHost() : speaker_(std::make_unique<DeviceSpeaker>(&sound::openWaveOut)) {}
 
@@ -64,9 +75,30 @@ std::optional<Key> ConsoleHost::waitKey(std::optional<Time> deadline) {
   }
 }
 
+// A key that ends a pause stays in the console's input queue, so that keys
+// typed during the game's last pause are the shell's. Only what gives no key
+// is read away; a key already taken, and Ctrl+C, are handed over.
+Host::KeyPress ConsoleHost::waitKeyPress(Time deadline) {
+  while (true) {
+    checkSignals();
+    if (signals_.breakPending() || !keys_.empty()) {
+      std::optional<Key> key = takeKey();
+      return {key.has_value(), key};
+    }
+    if (keyWaiting()) return {true, std::nullopt};
+    const Time current = now();
+    if (current >= deadline) return {};
+    waitForInput(deadline - current);
+  }
+}
+
+void ConsoleHost::checkSignals() {
+  if (signals_.closing()) throw Terminated{closedStatus};
+}
+
 // Ctrl+C first, as the PC's keyboard handler took it ahead of the buffer.
 std::optional<Key> ConsoleHost::takeKey() {
-  if (signals_.closing()) throw Terminated{closedStatus};
+  checkSignals();
   if (signals_.takeBreak()) return Key::of(KeyKind::ctrlBreak);
   if (keys_.empty()) readInput();
   if (keys_.empty()) return std::nullopt;
@@ -89,17 +121,35 @@ void ConsoleHost::readInput() {
     const INPUT_RECORD& record = records[i];
     if (record.EventType == WINDOW_BUFFER_SIZE_EVENT) {
       paint(true);
-    } else if (record.EventType == KEY_EVENT) {
-      const KEY_EVENT_RECORD& event = record.Event.KeyEvent;
-      if (const auto key = winconsole::keyOf(fieldsOf(event)))
-        keys_.insert(keys_.end(), std::max<WORD>(1, event.wRepeatCount), *key);
+    } else if (const auto key = keyOfRecord(record)) {
+      keys_.insert(keys_.end(), std::max<WORD>(1, record.Event.KeyEvent.wRepeatCount), *key);
     }
   }
+}
+
+// Whether a key waits in the console's input queue, looked at without
+// taking it; the records before it that give no key are read away (a
+// change of the window's size redraws it).
+bool ConsoleHost::keyWaiting() {
+  INPUT_RECORD records[64];
+  DWORD seen = 0;
+  if (PeekConsoleInputW(session_.input(), records, 64, &seen) == 0) throw Terminated{closedStatus};
+  DWORD idle = 0;
+  while (idle < seen && !keyOfRecord(records[idle])) ++idle;
+  bool resized = false;
+  for (DWORD i = 0; i < idle; ++i) resized = resized || records[i].EventType == WINDOW_BUFFER_SIZE_EVENT;
+  if (idle > 0) {
+    DWORD read = 0;
+    if (ReadConsoleInputW(session_.input(), records, idle, &read) == 0) throw Terminated{closedStatus};
+  }
+  if (resized) paint(true);
+  return idle < seen;
 }
 
 // Sleeps until the console has input, Ctrl+C or a close arrives, or the
 // timeout passes.
 void ConsoleHost::waitForInput(std::optional<Time> timeout) {
+  timerPrecision_.fine(timeout.has_value());
   DWORD milliseconds = INFINITE;
   if (timeout) {
     const auto rounded = std::chrono::ceil<std::chrono::milliseconds>(std::max(*timeout, Time(0))).count();
@@ -114,79 +164,121 @@ void ConsoleHost::show(const Screen& screen) {
   paint(false);
 }
 
-void ConsoleHost::showStep(const Screen& screen) {
-  // The opening's title lines climb a row at a time with no wait of their
-  // own; linger a tick on each row they reach so that the climb can be seen.
-  const bool climbing =
-      screen.mode == DisplayMode::fourColour && lastStepRow_ != 0 && screen.cursorRow < lastStepRow_;
-  lastStepRow_ = screen.cursorRow;
-  if (!climbing) return;
+// Only Ctrl+C and a close wake it, so that a key pressed meanwhile stays in
+// the console's input; a close ends the game at once.
+void ConsoleHost::linger(const Screen& screen, Time duration) {
   show(screen);
-  const auto tick = std::chrono::duration_cast<std::chrono::milliseconds>(clockTick).count();
-  WaitForSingleObject(signals_.wakeEvent(), static_cast<DWORD>(tick));
-  if (signals_.closing()) throw Terminated{closedStatus};
+  const auto hold = std::chrono::duration_cast<std::chrono::milliseconds>(std::max(duration, Time(0)));
+  timerPrecision_.fine(true);
+  WaitForSingleObject(signals_.wakeEvent(), static_cast<DWORD>(hold.count()));
+  checkSignals();
 }
 
-// Draws the screen into the window as it stands now, rewriting the rows that
-// changed since the last paint (every row when asked, or when the window
-// has been resized or scrolled).
+// Draws the screen into the window as it stands now: the rows that changed
+// since the last paint (every row when asked, or when the window's size has
+// changed) in one write, and the cursor.
 void ConsoleHost::paint(bool everyRow) {
-  CONSOLE_SCREEN_BUFFER_INFO info{};
-  if (GetConsoleScreenBufferInfo(session_.output(), &info) == 0) return;
-  const SMALL_RECT& window = info.srWindow;
-  winconsole::ConsoleFrame frame =
-      winconsole::frameOf(lastScreen_, window.Right - window.Left + 1, window.Bottom - window.Top + 1);
-  const COORD origin{window.Left, window.Top};
-  const bool moved = origin.X != shownOrigin_.X || origin.Y != shownOrigin_.Y;
-  shownOrigin_ = origin;
-  if (everyRow || moved) shown_ = {};
-  for (int row : winconsole::changedRows(shown_, frame)) writeRow(frame, row);
-  placeCursor(frame);
+  const WindowSize window = session_.fitToWindow();
+  winconsole::ConsoleFrame frame = winconsole::frameOf(lastScreen_, window.columns, window.rows);
+  if (everyRow || !painted_) shown_ = {};
+  const std::vector<int> rows = winconsole::changedRows(shown_, frame);
+  const bool cursorShown = frame.cursor.has_value();
+  const bool cursorWasShown = painted_ && shown_.cursor.has_value();
+  if (!cursorShown && (cursorWasShown || !painted_)) showCursor(false);
+  if (session_.virtualTerminal()) {
+    // The cursor's move is part of the text.
+    if (!rows.empty() || frame.cursor != shown_.cursor) write(winconsole::frameText(frame, rows));
+  } else {
+    if (!rows.empty()) writeCells(session_.screen(), frame, rows.front(), rows.back(), 0);
+    if (frame.cursor)
+      SetConsoleCursorPosition(session_.screen(), COORD{static_cast<SHORT>(frame.cursor->column),
+                                                        static_cast<SHORT>(frame.cursor->row)});
+  }
+  if (cursorShown && (!cursorWasShown || !painted_)) showCursor(true);
   shown_ = std::move(frame);
+  painted_ = true;
 }
 
-void ConsoleHost::writeRow(const winconsole::ConsoleFrame& frame, int row) {
-  std::vector<CHAR_INFO> cells(static_cast<std::size_t>(frame.columns));
-  const winconsole::ConsoleCell* source = frame.row(row);
+void ConsoleHost::showCursor(bool visible) {
+  const CONSOLE_CURSOR_INFO cursor{cursorSize, visible ? TRUE : FALSE};
+  SetConsoleCursorInfo(session_.screen(), &cursor);
+}
+
+void ConsoleHost::write(const std::u16string& text) {
+  DWORD written = 0;
+  WriteConsoleW(session_.screen(), text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+}
+
+// Rows `first` to `last` of the frame as cells, in one write, to the buffer's
+// row `top` onwards.
+void ConsoleHost::writeCells(HANDLE buffer, const winconsole::ConsoleFrame& frame, int first, int last,
+                             int top) {
+  const int count = last - first + 1;
+  std::vector<CHAR_INFO> cells(static_cast<std::size_t>(frame.columns * count));
+  const winconsole::ConsoleCell* source = frame.row(first);
   for (CHAR_INFO& cell : cells) {
     cell.Char.UnicodeChar = static_cast<WCHAR>(source->character);
     cell.Attributes = source->attribute;
     ++source;
   }
-  const SHORT y = static_cast<SHORT>(shownOrigin_.Y + row);
-  SMALL_RECT area{shownOrigin_.X, y, static_cast<SHORT>(shownOrigin_.X + frame.columns - 1), y};
-  WriteConsoleOutputW(session_.output(), cells.data(), COORD{static_cast<SHORT>(frame.columns), 1},
-                      COORD{0, 0}, &area);
+  const SHORT y = static_cast<SHORT>(top + first);
+  SMALL_RECT area{0, y, static_cast<SHORT>(frame.columns - 1), static_cast<SHORT>(y + count - 1)};
+  WriteConsoleOutputW(buffer, cells.data(),
+                      COORD{static_cast<SHORT>(frame.columns), static_cast<SHORT>(count)}, COORD{0, 0},
+                      &area);
 }
 
-void ConsoleHost::placeCursor(const winconsole::ConsoleFrame& frame) {
-  if (frame.cursor) {
-    SetConsoleCursorPosition(session_.output(),
-                             COORD{static_cast<SHORT>(shownOrigin_.X + frame.cursor->column),
-                                   static_cast<SHORT>(shownOrigin_.Y + frame.cursor->row)});
-  }
-  if (frame.cursor.has_value() != shown_.cursor.has_value() || shown_.cells.empty()) {
-    const CONSOLE_CURSOR_INFO cursor{cursorSize, frame.cursor ? TRUE : FALSE};
-    SetConsoleCursorInfo(session_.output(), &cursor);
-  }
-}
-
-void ConsoleHost::bell() {
-  DWORD written = 0;
-  WriteConsoleW(session_.output(), L"\a", 1, &written, nullptr);
-}
+void ConsoleHost::bell() { write(u"\a"); }
 
 void ConsoleHost::startTone(int hertz, Time duration) { speaker_->play(hertz, duration); }
 
 void ConsoleHost::stopTone() { speaker_->stop(); }
 
-// The last screen stays; the prompt belongs right below the game's text.
+// The last screen stays: its rows are copied into the console's own buffer
+// below the command that started the game, as the window would have shown
+// them, and the prompt comes right below the game's text.
 void ConsoleHost::leaveConsole() {
-  if (shown_.rows == 0) return;  // nothing was shown
-  const int below = shown_.lastUsedRow + 1;
-  const bool room = below < shown_.rows;
-  const SHORT row = static_cast<SHORT>(shownOrigin_.Y + (room ? below : shown_.rows - 1));
-  SetConsoleCursorPosition(session_.output(), COORD{shownOrigin_.X, row});
+  if (!painted_) return;
+  const HANDLE out = session_.original();
+  CONSOLE_SCREEN_BUFFER_INFO info{};
+  DWORD mode = 0;
+  if (GetConsoleScreenBufferInfo(out, &info) == 0 || GetConsoleMode(out, &mode) == 0) return;
+  const int columns = info.srWindow.Right - info.srWindow.Left + 1;
+  const int rows = info.srWindow.Bottom - info.srWindow.Top + 1;
+  const winconsole::ConsoleFrame last = winconsole::frameOf(lastScreen_, columns, rows);
+  const int used = last.lastUsedRow + 1;
+  const COORD start = session_.startCursor();
+  int top = start.Y + (start.X > 0 ? 1 : 0);
+  // Rows that would fall below the buffer make room by scrolling it up.
+  const int overflow = top + used - info.dwSize.Y;
+  if (overflow > 0) {
+    const SMALL_RECT moved{0, static_cast<SHORT>(overflow), static_cast<SHORT>(info.dwSize.X - 1),
+                           static_cast<SHORT>(info.dwSize.Y - 1)};
+    CHAR_INFO blank{};
+    blank.Char.UnicodeChar = L' ';
+    blank.Attributes = info.wAttributes;
+    ScrollConsoleScreenBufferW(out, &moved, nullptr, COORD{0, 0}, &blank);
+    top -= overflow;
+  }
   DWORD written = 0;
-  if (!room) WriteConsoleW(session_.output(), L"\r\n", 2, &written, nullptr);
+  if (session_.virtualTerminal() && used > 0) {
+    // Not wrapping: a row that fills the buffer's width must not scroll it.
+    SetConsoleMode(out, ENABLE_PROCESSED_OUTPUT | ENABLE_VIRTUAL_TERMINAL_PROCESSING);
+    for (int row = 0; row < used; ++row) {
+      const std::u16string text = winconsole::rowText(last, row);
+      SetConsoleCursorPosition(out, COORD{0, static_cast<SHORT>(top + row)});
+      WriteConsoleW(out, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+    }
+  } else if (used > 0) {
+    writeCells(out, last, 0, used - 1, top);
+  }
+  SetConsoleTextAttribute(out, info.wAttributes);
+  SetConsoleMode(out, mode | ENABLE_PROCESSED_OUTPUT);
+  if (top + used < info.dwSize.Y) {
+    SetConsoleCursorPosition(out, COORD{0, static_cast<SHORT>(top + used)});
+  } else {
+    SetConsoleCursorPosition(out, COORD{0, static_cast<SHORT>(info.dwSize.Y - 1)});
+    WriteConsoleW(out, L"\r\n", 2, &written, nullptr);
+  }
+  SetConsoleMode(out, mode);
 }

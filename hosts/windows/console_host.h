@@ -1,10 +1,10 @@
 #pragma once
 // The game in a Windows console window (conhost or Windows Terminal): key
-// presses read as console input records, the PC screen written as cells of
-// the window, rewriting only the rows that changed, and the speaker on the
-// Windows sound device. Whatever way the game ends, the console gets its
-// modes and cursor back and keeps the game's last screen, with the prompt
-// below it.
+// presses read as console input records, the PC screen drawn in a screen
+// buffer of the game's own (see ConsoleSession), each frame's changed rows in
+// one write, and the speaker on the Windows sound device. Whatever way the
+// game ends, the console gets its buffer, modes and title back, with the
+// game's last screen copied into it and the prompt below.
 
 #include <windows.h>
 
@@ -20,19 +20,25 @@
 #include "hosts/windows/console_signals.h"
 
 // Windows wakes waiting threads on a timer of its own, by default every
-// 15.6 ms: too coarse for the speaker's half-tick clicks. One millisecond
-// while the game runs.
+// 15.6 ms: too coarse for the speaker's half-tick clicks and the pauses. One
+// millisecond only while a wait is timed, not while the game waits at the
+// prompt for as long as the player likes.
 class TimerPrecision {
  public:
-  TimerPrecision();
-  ~TimerPrecision();
+  TimerPrecision() = default;
+  ~TimerPrecision() { fine(false); }
   TimerPrecision(const TimerPrecision&) = delete;
   TimerPrecision& operator=(const TimerPrecision&) = delete;
+  void fine(bool wanted);
+
+ private:
+  bool fine_ = false;
 };
 
 class ConsoleHost final : public Host {
  public:
-  // Throws std::runtime_error when standard input or output is no console.
+  // Throws std::runtime_error when standard input or output is no console
+  // the game can draw in.
   ConsoleHost();
   ~ConsoleHost() override;
   ConsoleHost(const ConsoleHost&) = delete;
@@ -40,20 +46,24 @@ class ConsoleHost final : public Host {
 
   Time now() override { return clock_.now(); }
   std::optional<Key> waitKey(std::optional<Time> deadline) override;
+  KeyPress waitKeyPress(Time deadline) override;
   void show(const Screen& screen) override;
-  void showStep(const Screen& screen) override;
+  void linger(const Screen& screen, Time duration) override;
   void bell() override;
   void startTone(int hertz, Time duration) override;
   void stopTone() override;
   double secondsSinceMidnight() override { return localSecondsSinceMidnight(); }
 
  private:
+  void checkSignals();
   std::optional<Key> takeKey();
   void readInput();
+  bool keyWaiting();
   void waitForInput(std::optional<Time> timeout);
   void paint(bool everyRow);
-  void writeRow(const winconsole::ConsoleFrame& frame, int row);
-  void placeCursor(const winconsole::ConsoleFrame& frame);
+  void showCursor(bool visible);
+  void write(const std::u16string& text);
+  static void writeCells(HANDLE buffer, const winconsole::ConsoleFrame& frame, int first, int last, int top);
   void leaveConsole();
 
   // The handler comes first and goes last, so that a Ctrl+C while the
@@ -66,6 +76,5 @@ class ConsoleHost final : public Host {
   std::deque<Key> keys_;  // read from the console, not yet handed over
   Screen lastScreen_;
   winconsole::ConsoleFrame shown_;  // what the window shows
-  COORD shownOrigin_{};             // the window's top-left cell in the console's buffer
-  int lastStepRow_ = 0;             // cursor row at the last showStep, 0 for none
+  bool painted_ = false;
 };

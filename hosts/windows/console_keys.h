@@ -17,16 +17,23 @@ inline constexpr std::uint16_t vkTab = 0x09;
 inline constexpr std::uint16_t vkReturn = 0x0D;
 inline constexpr std::uint16_t vkShift = 0x10;
 inline constexpr std::uint16_t vkControl = 0x11;
-inline constexpr std::uint16_t vkMenu = 0x12;  // Alt
+inline constexpr std::uint16_t vkMenu = 0x12;   // Alt
+inline constexpr std::uint16_t vkClear = 0x0C;  // the keypad's 5 without Num Lock
 inline constexpr std::uint16_t vkCapital = 0x14;
 inline constexpr std::uint16_t vkEscape = 0x1B;
+inline constexpr std::uint16_t vkPrior = 0x21;
+inline constexpr std::uint16_t vkNext = 0x22;
 inline constexpr std::uint16_t vkEnd = 0x23;
 inline constexpr std::uint16_t vkHome = 0x24;
 inline constexpr std::uint16_t vkLeft = 0x25;
+inline constexpr std::uint16_t vkUp = 0x26;
 inline constexpr std::uint16_t vkRight = 0x27;
+inline constexpr std::uint16_t vkDown = 0x28;
 inline constexpr std::uint16_t vkInsert = 0x2D;
 inline constexpr std::uint16_t vkDelete = 0x2E;
 inline constexpr std::uint16_t vkC = 0x43;
+inline constexpr std::uint16_t vkNumpad0 = 0x60;
+inline constexpr std::uint16_t vkNumpad9 = 0x69;
 inline constexpr std::uint16_t vkNumLock = 0x90;
 inline constexpr std::uint16_t vkScroll = 0x91;
 
@@ -45,9 +52,11 @@ struct ConsoleKeyEvent {
   std::uint32_t controlState = 0;
 };
 
-// The key a press gives, or nothing for an event that is no key press:
-// releases, the modifier keys on their own, and the empty events some
-// consoles send for keys they could not make out.
+// The key an event gives, or nothing for one that gives none: releases
+// (but for Alt's, which carries a character typed by its code on the
+// keypad), the modifier keys on their own, the keypad's digits while Alt is
+// held, and the empty events some consoles send for keys they could not make
+// out.
 std::optional<Key> keyOf(const ConsoleKeyEvent& event);
 
 }  // namespace winconsole

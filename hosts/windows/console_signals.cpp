@@ -5,7 +5,7 @@
 
 namespace {
 
-std::atomic<bool> breakPending{false};
+std::atomic<bool> breakWaiting{false};
 std::atomic<bool> closePending{false};
 HANDLE wake = nullptr;
 
@@ -13,7 +13,7 @@ BOOL WINAPI onControl(DWORD event) {
   switch (event) {
     case CTRL_C_EVENT:
     case CTRL_BREAK_EVENT:
-      breakPending = true;
+      breakWaiting = true;
       SetEvent(wake);
       return TRUE;
     case CTRL_CLOSE_EVENT:
@@ -35,7 +35,7 @@ BOOL WINAPI onControl(DWORD event) {
 ConsoleSignals::ConsoleSignals() {
   wake = CreateEventW(nullptr, FALSE, FALSE, nullptr);
   if (wake == nullptr) throw std::runtime_error("no event for the console's signals");
-  breakPending = false;
+  breakWaiting = false;
   closePending = false;
   SetConsoleCtrlHandler(onControl, TRUE);
 }
@@ -48,6 +48,8 @@ ConsoleSignals::~ConsoleSignals() {
 
 HANDLE ConsoleSignals::wakeEvent() const { return wake; }
 
-bool ConsoleSignals::takeBreak() { return breakPending.exchange(false); }
+bool ConsoleSignals::takeBreak() { return breakWaiting.exchange(false); }
+
+bool ConsoleSignals::breakPending() const { return breakWaiting; }
 
 bool ConsoleSignals::closing() const { return closePending; }

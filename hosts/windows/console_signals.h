@@ -14,6 +14,7 @@ class ConsoleSignals {
   ConsoleSignals& operator=(const ConsoleSignals&) = delete;
 
   HANDLE wakeEvent() const;
-  bool takeBreak();      // Ctrl+C or Ctrl+Break since the last call
-  bool closing() const;  // the window is closing (or the user logs off)
+  bool takeBreak();           // Ctrl+C or Ctrl+Break since the last call
+  bool breakPending() const;  // the same, left for takeBreak
+  bool closing() const;       // the window is closing (or the user logs off)
 };

@@ -10,10 +10,23 @@ namespace {
 
 using Arguments = std::vector<std::string_view>;
 
-TEST(ProgramArguments, NoArgumentsPlaysTheGame) {
-  for (const Arguments& arguments : {Arguments{}, Arguments{"--"}}) {
-    const ArgumentsAnswer answer = readProgramArguments(arguments);
+TEST(ProgramArguments, NoArgumentsOrPlainPlaysTheGame) {
+  struct Case {
+    Arguments arguments;
+    bool plain;
+  };
+  const Case cases[] = {
+      {{}, false},
+      {{"--"}, false},
+      {{"--plain"}, true},
+      {{"--plain", "--"}, true},
+      {{"--plain", "--plain"}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.arguments));
+    const ArgumentsAnswer answer = readProgramArguments(c.arguments);
     EXPECT_TRUE(answer.playGame);
+    EXPECT_EQ(answer.plainStream, c.plain);
     EXPECT_EQ(answer.status, 0);
     EXPECT_EQ(answer.standardOutput, "");
     EXPECT_EQ(answer.standardError, "");
@@ -22,13 +35,16 @@ TEST(ProgramArguments, NoArgumentsPlaysTheGame) {
 
 TEST(ProgramArguments, HelpPrintsTheUsageOnStandardOutput) {
   // The first option decides, as getopt would have it: what follows is not read.
-  for (const Arguments& arguments : {Arguments{"--help"}, Arguments{"--help", "--bogus"}}) {
+  for (const Arguments& arguments :
+       {Arguments{"--help"}, Arguments{"--help", "--bogus"}, Arguments{"--plain", "--help"}}) {
     const ArgumentsAnswer answer = readProgramArguments(arguments);
     EXPECT_FALSE(answer.playGame);
     EXPECT_EQ(answer.status, 0);
-    EXPECT_TRUE(answer.standardOutput.starts_with("Usage: moonrattle [--help | --version]\n"));
-    EXPECT_NE(answer.standardOutput.find("  --version  output version information and exit\n"),
-              std::string::npos);
+    EXPECT_TRUE(answer.standardOutput.starts_with("Usage: moonrattle [--plain] [--help | --version]\n"));
+    // GNU's layout: the options two blanks in, their texts in one column.
+    for (const char* option : {"\n  --plain    play in plain lines", "\n  --help     display this help",
+                               "\n  --version  output version information and exit\n"})
+      EXPECT_NE(answer.standardOutput.find(option), std::string::npos) << option;
     EXPECT_EQ(answer.standardError, "");
   }
 }
@@ -57,6 +73,10 @@ TEST(ProgramArguments, AnythingElseIsMisuseWithTheUsageOnStandardError) {
       {{""}, "moonrattle: extra operand ''\n"},
       {{"--", "--help"}, "moonrattle: extra operand '--help'\n"},
       {{"--bogus", "--version"}, "moonrattle: unrecognized option '--bogus'\n"},
+      {{"--plain", "--bogus"}, "moonrattle: unrecognized option '--bogus'\n"},
+      {{"--plain=yes"}, "moonrattle: unrecognized option '--plain=yes'\n"},
+      {{"--plain", "save.dat"}, "moonrattle: extra operand 'save.dat'\n"},
+      {{"--", "--plain"}, "moonrattle: extra operand '--plain'\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.complaint);
@@ -66,6 +86,53 @@ TEST(ProgramArguments, AnythingElseIsMisuseWithTheUsageOnStandardError) {
     EXPECT_EQ(answer.standardOutput, "");
     EXPECT_EQ(answer.standardError, c.complaint + usage);
   }
+}
+
+// Windows programs answer /? with their help; elsewhere it is an operand
+// like any other, which the game refuses. The rest is the same on both.
+TEST(ProgramArguments, SlashQuestionMarkAsksForTheHelpOnWindowsOnly) {
+  const ArgumentsAnswer windows = readProgramArguments({"/?"}, ArgumentPlatform::windows);
+  EXPECT_FALSE(windows.playGame);
+  EXPECT_EQ(windows.status, 0);
+  EXPECT_EQ(windows.standardOutput,
+            readProgramArguments({"--help"}, ArgumentPlatform::windows).standardOutput);
+  EXPECT_TRUE(windows.standardOutput.starts_with("Usage: moonrattle [--plain] [--help | /? | --version]\n"));
+  EXPECT_NE(windows.standardOutput.find("  --help, /?  display this help and exit\n"), std::string::npos);
+  EXPECT_NE(windows.standardOutput.find("README.txt, beside moonrattle.exe"), std::string::npos);
+  EXPECT_EQ(windows.standardOutput.find("man 6"), std::string::npos);
+  EXPECT_EQ(windows.standardError, "");
+
+  const ArgumentsAnswer posix = readProgramArguments({"/?"}, ArgumentPlatform::posix);
+  EXPECT_FALSE(posix.playGame);
+  EXPECT_EQ(posix.status, 2);
+  EXPECT_EQ(posix.standardOutput, "");
+  EXPECT_EQ(posix.standardError,
+            "moonrattle: extra operand '/?'\n" + readProgramArguments({"--help"}).standardOutput);
+}
+
+TEST(ProgramArguments, OnWindowsTheRestIsAnsweredAsElsewhere) {
+  const std::string usage = readProgramArguments({"--help"}, ArgumentPlatform::windows).standardOutput;
+  struct Case {
+    Arguments arguments;
+    int status;
+    std::string complaint;  // empty: the answer is on standard output
+  };
+  const Case cases[] = {
+      {{}, 0, ""},
+      {{"--version"}, 0, ""},
+      {{"/h"}, 2, "moonrattle: extra operand '/h'\n"},
+      {{"/?x"}, 2, "moonrattle: extra operand '/?x'\n"},
+      {{"-?"}, 2, "moonrattle: unrecognized option '-?'\n"},
+      {{"--", "/?"}, 2, "moonrattle: extra operand '/?'\n"},
+  };
+  for (const Case& c : cases) {
+    const ArgumentsAnswer answer = readProgramArguments(c.arguments, ArgumentPlatform::windows);
+    EXPECT_EQ(answer.status, c.status) << c.complaint;
+    EXPECT_EQ(answer.standardError, c.complaint.empty() ? "" : c.complaint + usage);
+  }
+  EXPECT_TRUE(readProgramArguments({}, ArgumentPlatform::windows).playGame);
+  EXPECT_EQ(readProgramArguments({"--version"}, ArgumentPlatform::windows).standardOutput,
+            readProgramArguments({"--version"}).standardOutput);
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "console/terminated.h"
 #include "console_test_support.h"
+#include "tests/support/expected_lines.h"
 
 namespace {
 
@@ -229,6 +231,27 @@ TEST(LineOnScreen, TheHostSeesTheCursorAndTheInsertStateWhileTyping) {
   EXPECT_EQ(rowOf(shown, 1), ">abc");
 }
 
+// What the host is told of the line, for a text field of its own: each
+// change as the editor holds it, and the end of the line, by Enter (the line
+// as entered) or by a break (given up).
+TEST(LineOnScreen, TheHostIsToldTheLineAsItIsEditedAndWhenItIsDone) {
+  using Edited = ScriptedHost::EditedLine;
+  ScriptedConsole machine;
+  EXPECT_EQ(readAfterPrompt(machine, "ab{Left}{Ins}x{Other}{Enter}"), "axb");
+  EXPECT_EQ(machine.host.linesEdited(), (std::vector<Edited>{{"", 0, false},
+                                                             {"a", 1, false},
+                                                             {"ab", 2, false},
+                                                             {"ab", 1, false},
+                                                             {"ab", 1, false},
+                                                             {"axb", 2, false},
+                                                             {"axb", 2, true}}));
+
+  ScriptedConsole broken;
+  EXPECT_THROW(readAfterPrompt(broken, "go{Break}"), Terminated);
+  EXPECT_EQ(broken.host.linesEdited(),
+            (std::vector<Edited>{{"", 0, false}, {"g", 1, false}, {"go", 2, false}, {"", 0, true}}));
+}
+
 TEST(LineOnScreen, EveryLineStartsInOverwrite) {
   ScriptedConsole machine;
   readAfterPrompt(machine, "ab{Ins}{Enter}");
@@ -262,7 +285,7 @@ TEST(Break, DuringReadLinePrintsBreakAfterTheLineAndEnds) {
   const Screen& shown = machine.host.lastShown();
   EXPECT_EQ(rowOf(shown, 1), ">" + std::string(79, 'x'));
   EXPECT_EQ(rowOf(shown, 2), std::string(21, 'x'));
-  EXPECT_EQ(rowOf(shown, 3), "*Break*");
+  EXPECT_EQ(rowOf(shown, 3), expected::breakMark);
   EXPECT_FALSE(shown.cursorVisible);
   EXPECT_EQ(machine.host.toneStops(), 1);
 }
@@ -272,14 +295,14 @@ TEST(Break, AtTheStartOfARowMakesNoEmptyRow) {
   machine.console.printLine("Your move?");
   machine.host.press(Key::of(KeyKind::ctrlBreak));
   EXPECT_THROW(machine.console.readLine(), Terminated);
-  EXPECT_EQ(rowOf(machine.host.lastShown(), 2), "*Break*");
+  EXPECT_EQ(rowOf(machine.host.lastShown(), 2), expected::breakMark);
 }
 
 TEST(Break, AfterAShortenedLineThatFillsItsRowMakesNoEmptyRow) {
   ScriptedConsole machine;
   EXPECT_THROW(readAfterPrompt(machine, std::string(80, 'x') + "{BS}{Break}"), Terminated);
   EXPECT_EQ(rowOf(machine.host.lastShown(), 1), ">" + std::string(79, 'x'));
-  EXPECT_EQ(rowOf(machine.host.lastShown(), 2), "*Break*");
+  EXPECT_EQ(rowOf(machine.host.lastShown(), 2), expected::breakMark);
 }
 
 TEST(Break, PrintsInTheCurrentColour) {

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "console_test_support.h"
 
@@ -127,7 +129,40 @@ TEST(CursorMoves, TextGoesWhereTheCursorWasPut) {
   machine.console.printLine("     ");
   EXPECT_EQ(rowOf(machine.console.screen(), 6), "title");
   EXPECT_EQ(machine.console.screen().cursorRow, 8);
-  EXPECT_EQ(machine.host.showSteps(), 2);
+  EXPECT_TRUE(machine.host.lingers().empty());
+}
+
+TEST(CursorMoves, OnTheFourColourScreenAMoveUpFromTheLastMoveLingersATick) {
+  struct Move {
+    int row;
+    std::optional<int> column;
+    bool lingers;
+  };
+  // A title line's climb: the first move and the eraser's move down pass at
+  // once. A row is compared with the last move's, not with where text left
+  // the cursor.
+  const Move moves[] = {{20, 1, false}, {21, 1, false}, {19, 1, true},  {19, {}, false},
+                        {18, {}, true}, {5, 3, true},   {30, 1, false}, {24, 1, true}};
+  for (DisplayMode mode : {DisplayMode::fourColour, DisplayMode::text, DisplayMode::twoColour}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    ScriptedConsole machine(mode);
+    std::vector<int> expected;
+    for (const Move& move : moves) {
+      if (move.column)
+        machine.console.moveCursor(move.row, *move.column);
+      else
+        machine.console.moveCursor(move.row);
+      machine.console.printLine("title");
+      machine.console.printLine("");  // the cursor ends two rows below the move
+      if (move.lingers && mode == DisplayMode::fourColour) expected.push_back(move.row);
+    }
+    std::vector<int> rows;
+    for (const LingerRecord& linger : machine.host.lingers()) {
+      rows.push_back(linger.cursorRow);
+      EXPECT_EQ(linger.duration, clockTick);
+    }
+    EXPECT_EQ(rows, expected);
+  }
 }
 
 TEST(CursorMoves, OutOfRangeValuesStayInsideTheGrid) {

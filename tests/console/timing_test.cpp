@@ -10,6 +10,7 @@
 
 #include "console/terminated.h"
 #include "console_test_support.h"
+#include "tests/support/expected_lines.h"
 
 namespace {
 
@@ -202,7 +203,7 @@ TEST(Break, DuringAPauseEmptiesTheBufferAndEnds) {
   EXPECT_THROW(machine.console.pause(2), Terminated);
   EXPECT_EQ(machine.host.now(), ticks(3));
   EXPECT_EQ(rowOf(machine.host.lastShown(), 1), "Hello");
-  EXPECT_EQ(rowOf(machine.host.lastShown(), 2), "*Break*");
+  EXPECT_EQ(rowOf(machine.host.lastShown(), 2), expected::breakMark);
   EXPECT_EQ(machine.console.pollKey(), "");  // the waiting 'a' went too
 }
 
@@ -224,7 +225,7 @@ TEST(Break, EndsEveryOtherWaitAndPollToo) {
     ScriptedConsole machine;
     machine.host.keyAt(Time{0}, Key::of(KeyKind::ctrlBreak));
     EXPECT_THROW(operation(machine.console), Terminated);
-    EXPECT_EQ(rowOf(machine.host.lastShown(), 1), "*Break*");
+    EXPECT_EQ(rowOf(machine.host.lastShown(), 1), expected::breakMark);
   }
 }
 

@@ -150,10 +150,7 @@ TEST_F(ScheduleTest, ScenesDependOnRoomCountAndBusyTogether) {
 
 TEST_F(ScheduleTest, TheFirstLookOfTheGameCanAnnounceTheMicrowave) {
   EXPECT_EQ(look(ScriptedRandom::hit),
-            concat({Lines{"Living Room. Several nice chairs and a sofa lie about on an orange carpet.",
-                          "A door is to the west, while a path leads in to the north.",
-                          "There is a spray can here."},
-                    expected::announcement[1]}));
+            concat({expected::room[livingRoom], {expected::sprayCanHere}, expected::announcement[1]}));
 }
 
 TEST(ScheduleRollPoints, NoCommandButAMoveOrALookRollsForAnEscapade) {

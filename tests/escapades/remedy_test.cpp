@@ -85,27 +85,20 @@ TEST_F(RemedyRefusalTest, TheMicrowaveRefusesInThisOrder) {
 }
 
 TEST_F(RemedyRefusalTest, ThePipeRefusesInThisOrder) {
-  runTable(
-      "wrench",
-      {
-          {"in the Bathroom, where the scene shows", bathroom, 3, 1, true, "FIX PIPE WITH WRENCH",
-           randomReply},
-          {"before the toilet", basement, 2, 1, true, "FIX PIPE WITH WRENCH", randomReply},
-          {"after the toilet", basement, 3, 0, true, "REPAIR WRENCH", randomReply},
-          {"during the bees", basement, 4, 1, true, "FIX WRENCH", randomReply},
-          {"no tool named", basement, 3, 1, true, "FIX PIPE", {"You should use a tool."}},
-          {"no wrench carried", basement, 3, 1, false, "FIX PIPE WITH WRENCH", {"You don't have a wrench."}},
-          {"OPEN without a tool", basement, 3, 1, true, "OPEN PIPE", {"You should use a tool."}},
-          {"UNLOCK without the wrench", basement, 3, 1, false, "UNLOCK WRENCH", {"You don't have a wrench."}},
-          {"OPEN in the Basement outside the toilet", basement, 0, 0, true, "OPEN DOOR", randomReply},
-          {"USE WRENCH is only a hint",
-           basement,
-           3,
-           1,
-           true,
-           "USE WRENCH",
-           {"To use a tool, try FIX, REPAIR or OPEN"}},
-      });
+  runTable("wrench",
+           {
+               {"in the Bathroom, where the scene shows", bathroom, 3, 1, true, "FIX PIPE WITH WRENCH",
+                randomReply},
+               {"before the toilet", basement, 2, 1, true, "FIX PIPE WITH WRENCH", randomReply},
+               {"after the toilet", basement, 3, 0, true, "REPAIR WRENCH", randomReply},
+               {"during the bees", basement, 4, 1, true, "FIX WRENCH", randomReply},
+               {"no tool named", basement, 3, 1, true, "FIX PIPE", {"You should use a tool."}},
+               {"no wrench carried", basement, 3, 1, false, "FIX PIPE WITH WRENCH", {expected::noWrench}},
+               {"OPEN without a tool", basement, 3, 1, true, "OPEN PIPE", {"You should use a tool."}},
+               {"UNLOCK without the wrench", basement, 3, 1, false, "UNLOCK WRENCH", {expected::noWrench}},
+               {"OPEN in the Basement outside the toilet", basement, 0, 0, true, "OPEN DOOR", randomReply},
+               {"USE WRENCH is only a hint", basement, 3, 1, true, "USE WRENCH", {expected::toolHint}},
+           });
 }
 
 TEST_F(RemedyRefusalTest, TheBeesRefuseInThisOrder) {
@@ -275,10 +268,10 @@ TEST_F(RemedyTest, ALambLeftInTheBedroomEarlyDoesNotTameTheLionLater) {
                   atTheStart.end()),
             expected::scene[Escapade::kidWithLion]);
 
-  EXPECT_EQ(command("GET LAMB"), Lines{"Ok, leg of lamb: taken."});
-  EXPECT_EQ(command("DROP LEG OF LAMB"), concat({{"Klunk. leg of lamb dropped."}, expected::lambRemedy}));
+  EXPECT_EQ(command("GET LAMB"), Lines{expected::legOfLambTaken});
+  EXPECT_EQ(command("DROP LEG OF LAMB"), concat({{expected::legOfLambDropped}, expected::lambRemedy}));
   EXPECT_EQ(state.kidBusy, 0);
-  EXPECT_EQ(command("DROP KEY"), Lines{"You don't have that!"})
+  EXPECT_EQ(command("DROP KEY"), Lines{expected::notCarried})
       << "the room is free again, the key not carried";
 }
 

@@ -11,6 +11,7 @@
 #include "escapades/remedies.h"
 #include "interpreter/command_line.h"
 #include "interpreter/command_table.h"
+#include "tests/support/expected_lines.h"
 #include "tests/support/game_fixture.h"
 #include "words/nonsense_replies.h"
 #include "words/upper_case.h"
@@ -52,8 +53,8 @@ std::ostream& operator<<(std::ostream& out, Answer answer) {
 }
 
 const std::array<std::string, 6> nonsense = {
-    "Aw, c'mon!",    "Nice try.",   "Do you expect that to work?",
-    "Your kidding.", "Now really!", "Try typing HELP",
+    expected::firstRandomReply, "Nice try.", "Do you expect that to work?", "Your kidding.", "Now really!",
+    "Try typing HELP",
 };
 
 class Dispatch : public GameTest {
@@ -73,9 +74,7 @@ class Dispatch : public GameTest {
     try {
       next = say(typed);
     } catch (const Terminated&) {
-      return printed() == std::vector<std::string>{"Look out for Moonrattle II: Tumblewick! Available now!"}
-                 ? Answer::quit
-                 : Answer::unknown;
+      return printed() == std::vector<std::string>{expected::farewell} ? Answer::quit : Answer::unknown;
     }
     const std::vector<std::string> lines = printed();
     if (*next == ResumePoint::lookPoint) return lines.empty() ? moveOrLook() : Answer::unknown;
@@ -112,13 +111,13 @@ class Dispatch : public GameTest {
   Answer byText(const std::vector<std::string>& lines) const {
     if (random->drawn != 0) return Answer::unknown;
     const std::pair<std::vector<std::string>, Answer> known[] = {
-        {{"I beg your pardon?"}, Answer::pardon},
+        {{expected::pardon}, Answer::pardon},
         {{"There's no need to use the word 'THE'. Try again without it!"}, Answer::theReply},
-        {{"You are empty-handed."}, Answer::inventory},
-        {{"Ok, spray can: taken."}, Answer::take},
-        {{"No! No! You'll break the spray can lying here!!"}, Answer::drop},
-        {{"The door is already open."}, Answer::openDoor},
-        {{"To use a tool, try FIX, REPAIR or OPEN"}, Answer::toolHint},
+        {{expected::emptyHanded}, Answer::inventory},
+        {{expected::sprayCanTaken}, Answer::take},
+        {{expected::sprayCanInTheWay}, Answer::drop},
+        {{expected::doorAlreadyOpen}, Answer::openDoor},
+        {{expected::toolHint}, Answer::toolHint},
         {{"Under the circumstances, it might be best to simply drop it."}, Answer::offerReply},
         {{"What? You can't complete this is one sitting? Just wait until",
           "Moonrattle II: Tumblewick! You'll have and need this feature!"},
@@ -127,7 +126,7 @@ class Dispatch : public GameTest {
     for (const auto& [text, answer] : known) {
       if (lines == text) return answer;
     }
-    if (lines.size() == 10 && lines[0].starts_with("Try simple commands to play.")) return Answer::help;
+    if (lines == expected::help) return Answer::help;
     return Answer::unknown;
   }
 };
@@ -232,26 +231,24 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, EachRoute, ::testing::ValuesIn(routes));
 class NonsenseReply : public GameTest {};
 
 TEST_F(NonsenseReply, DrawSelectsTheReply) {
-  const std::pair<double, const char*> cases[] = {
-      {0.0, "Aw, c'mon!"},         {0.1666, "Aw, c'mon!"},
-      {0.1667, "Nice try."},       {0.34, "Do you expect that to work?"},
-      {0.5, "Your kidding."},      {0.8, "Now really!"},
-      {0.8334, "Try typing HELP"}, {0.999999, "Try typing HELP"},
+  const std::pair<double, std::size_t> cases[] = {
+      // a draw, and the reply it selects
+      {0.0, 0}, {0.1666, 0}, {0.1667, 1}, {0.34, 2}, {0.5, 3}, {0.8, 4}, {0.8334, 5}, {0.999999, 5},
   };
   for (auto [draw, reply] : cases) random->push(draw);
-  std::vector<std::string> expected;
+  std::vector<std::string> replies;
   for (auto [draw, reply] : cases) {
     EXPECT_EQ(replyNonsense(console), ResumePoint::promptPoint);
-    expected.push_back(reply);
+    replies.push_back(nonsense[reply]);
   }
-  EXPECT_EQ(printed(), expected);
+  EXPECT_EQ(printed(), replies);
   EXPECT_EQ(random->drawn, static_cast<int>(std::size(cases)));
 }
 
 TEST_F(NonsenseReply, AFaultyDrawOfOneStillGetsAReply) {
   random->push(1.0);
   replyNonsense(console);
-  EXPECT_EQ(printed(), std::vector<std::string>{"Try typing HELP"});
+  EXPECT_EQ(printed(), std::vector<std::string>{nonsense[5]});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "interpreter/house_commands.h"
 #include "interpreter/room_texts.h"
+#include "tests/support/expected_lines.h"
 #include "tests/support/game_fixture.h"
 
 namespace {
@@ -58,7 +59,7 @@ TEST_F(House, EveryMoveFollowsTheHousesExitsOrIsRefused) {
       } else {
         EXPECT_EQ(next, ResumePoint::promptPoint);
         EXPECT_EQ(fresh.currentRoom, room);
-        EXPECT_EQ(printedOn(quiet), std::vector<std::string>{"You can't go that way."});
+        EXPECT_EQ(printedOn(quiet), std::vector<std::string>{expected::blocked});
       }
     }
   }
@@ -78,7 +79,7 @@ TEST_F(House, TheLockedDoorStopsOnlyTheWayWestFromTheLivingRoom) {
   EXPECT_EQ(movePlayer(state, console, Direction::East), ResumePoint::lookPoint);
   EXPECT_EQ(state.currentRoom, livingRoom);
 
-  EXPECT_EQ(printed(), (std::vector<std::string>{"The door is locked!", "The door is locked!"}));
+  EXPECT_EQ(printed(), (std::vector<std::string>{expected::doorLocked, expected::doorLocked}));
 }
 
 TEST_F(House, TheOpenedDoorLeadsWestIntoTheBasement) {
@@ -101,11 +102,11 @@ struct DoorCase {
 const DoorCase doorCases[] = {
     {"elsewhere, key carried", kitchen, true, 1, {"Hmmm...doesn't seem to want to open..."}, true},
     {"elsewhere, door open", attic, false, 0, {"Hmmm...doesn't seem to want to open..."}, false},
-    {"already open, key carried", livingRoom, false, 1, {"The door is already open."}, false},
-    {"already open, key dropped", livingRoom, false, 0, {"The door is already open."}, false},
+    {"already open, key carried", livingRoom, false, 1, {expected::doorAlreadyOpen}, false},
+    {"already open, key dropped", livingRoom, false, 0, {expected::doorAlreadyOpen}, false},
     {"locked, no key", livingRoom, true, 0, {"You'll need a key to unlock the door."}, true},
-    {"locked, key in slot 1", livingRoom, true, 1, {"Click. The door opens..."}, false},
-    {"locked, key in slot 10", livingRoom, true, 10, {"Click. The door opens..."}, false},
+    {"locked, key in slot 1", livingRoom, true, 1, {expected::doorOpens}, false},
+    {"locked, key in slot 10", livingRoom, true, 10, {expected::doorOpens}, false},
 };
 
 TEST_F(House, OpenDoorAnswersByRoomDoorAndKey) {
@@ -142,7 +143,7 @@ TEST_F(House, OpenInTheBasementIsLeftToThePipesAndNeverTouchesTheDoor) {
   state.commandLine = "OPEN";
   EXPECT_EQ(openDoor(state, console), ResumePoint::promptPoint);
   // Outside the pipe escapade the pipes answer with a random reply.
-  EXPECT_EQ(printed(), std::vector<std::string>{"Aw, c'mon!"});
+  EXPECT_EQ(printed(), std::vector<std::string>{expected::firstRandomReply});
   EXPECT_EQ(random->drawn, 1);
   EXPECT_EQ(state.doorLocked[livingRoom], lockedMarker);
 }
@@ -179,23 +180,18 @@ TEST_F(House, DescribeRoomPrintsTheTextThenTheObjectLyingThere) {
   describeRoom(state, console);
   state.currentRoom = attic;
   describeRoom(state, console);
-  EXPECT_EQ(printed(), (std::vector<std::string>{
-                           "Living Room. Several nice chairs and a sofa lie about on an orange carpet.",
-                           "A door is to the west, while a path leads in to the north.",
-                           "There is a spray can here.",
-                           "Foyer. This is an upper foyer which branches out east and west. There",
-                           "is also a staricase leading down.",
-                           "Attic. You are in a dry, dusty attic. A hole in the floor leads down.",
-                           "There is a key here.",
-                       }));
+  EXPECT_EQ(printed(), concat({expected::room[livingRoom],
+                               {expected::sprayCanHere},
+                               expected::room[foyer],
+                               expected::room[attic],
+                               {"There is a key here."}}));
 }
 
 TEST_F(House, InventoryListsTheSlotsInOrderWithAnAOnEachLine) {
   const std::pair<std::map<int, std::string>, std::vector<std::string>> cases[] = {
-      {{}, {"You are empty-handed."}},
-      {{{1, "spray can"}, {3, "leg of lamb"}},
-       {"You are currently carrying the following:", "A spray can", "A leg of lamb"}},
-      {{{10, "tricycle"}, {2, "key"}}, {"You are currently carrying the following:", "A key", "A tricycle"}},
+      {{}, {expected::emptyHanded}},
+      {{{1, "spray can"}, {3, "leg of lamb"}}, {expected::carrying, "A spray can", "A leg of lamb"}},
+      {{{10, "tricycle"}, {2, "key"}}, {expected::carrying, "A key", "A tricycle"}},
   };
   for (const auto& [carried, listing] : cases) {
     GameState fresh;
@@ -210,18 +206,9 @@ TEST_F(House, InventoryListsTheSlotsInOrderWithAnAOnEachLine) {
 
 TEST_F(House, HelpIsTenLinesTheNinthEmpty) {
   EXPECT_EQ(showHelp(console), ResumePoint::promptPoint);
-  EXPECT_EQ(printed(), (std::vector<std::string>{
-                           "Try simple commands to play. No need to use the word 'the'. Samples:",
-                           "DROP PENCIL, GET GREASE GUN, ETC.",
-                           "When manipulating objects, spell them out as they are described in the room",
-                           "or in your inventory. For example, GET RED BOX, instead of GET BOX.",
-                           "Other useful commands usually need only single letters:",
-                           "E, W, N, S, U, D, to move in those directions.",
-                           "I for Inventory of items, L to look around.",
-                           "Q and you can quit this mad house!",
-                           "",
-                           "There might be a few other commands you'll need to figure out yourself!",
-                       }));
+  EXPECT_EQ(printed(), expected::help);
+  EXPECT_EQ(expected::help.size(), 10u);
+  EXPECT_EQ(expected::help[8], "");
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "interpreter/command_line.h"
 #include "interpreter/turn_loop.h"
 #include "state/game_state.h"
+#include "tests/support/expected_lines.h"
 #include "tests/support/scripted_host.h"
 
 namespace {
@@ -150,8 +151,7 @@ std::optional<Abstract> abstractOf(const GameState& state, Problems& problems) {
     return std::nullopt;
   };
   if (state.currentRoom < 1 || state.currentRoom > roomCount) return fail("currentRoom out of the house");
-  if (state.exits != mapData || state.blockedMessage != "You can't go that way.")
-    return fail("the house changed");
+  if (state.exits != mapData || state.blockedMessage != expected::blocked) return fail("the house changed");
   if (!state.roomObject[0].empty() || !state.inventory[0].empty()) return fail("an object in an unused slot");
   for (int room : roomNumbers()) {
     const bool marked = !state.doorLocked[room].empty();

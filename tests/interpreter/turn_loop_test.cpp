@@ -5,16 +5,13 @@
 
 #include "console/terminated.h"
 #include "interpreter/turn_loop.h"
+#include "tests/support/expected_lines.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/screen_rows.h"
 
 namespace {
 
-const std::vector<std::string> livingRoomLook = {
-    "Living Room. Several nice chairs and a sofa lie about on an orange carpet.",
-    "A door is to the west, while a path leads in to the north.",
-    "There is a spray can here.",
-};
+const Lines livingRoomLook = concat({expected::room[livingRoom], {expected::sprayCanHere}});
 
 class TurnLoop : public GameTest {};
 
@@ -41,9 +38,7 @@ TEST_F(TurnLoop, TheFirstRoomFollowsTheOpeningDirectly) {
   std::vector<std::string> shown = host.transcript();
   ASSERT_GE(shown.size(), 8u);
   std::vector<std::string> tail(shown.end() - 8, shown.end());
-  EXPECT_EQ(tail, concat({{"He runs into the hall, leaving you alone in the living room...", "", "", ""},
-                          livingRoomLook,
-                          {">"}}));
+  EXPECT_EQ(tail, concat({{expected::arrival.back(), "", "", ""}, livingRoomLook, {">"}}));
   EXPECT_EQ(random->seeds, 1);
   EXPECT_EQ(random->drawn, 1) << "the opening draws nothing; the first look draws once";
 }
@@ -66,13 +61,13 @@ TEST_F(TurnLoop, KeysTypedAheadOfPlayAreDroppedUpToNinetyNine) {
 
 TEST_F(TurnLoop, OnlyMovesAndLookPassThroughTheLookPoint) {
   std::vector<std::string> shown = play({"E", "W", "xyzzy", "", "L", "N"});
-  EXPECT_EQ(shown,
-            concat({livingRoomLook,
-                    {">E", "", "You can't go that way.", ">W", "", "The door is locked!", ">xyzzy", "",
-                     "Aw, c'mon!", ">", "", "I beg your pardon?", ">L", ""},
-                    livingRoomLook,
-                    {">N", "", "East Hall. The long hall continues to the west. Two other passages lie",
-                     "east and south. You can smell cooking oil to the east.", ">"}}));
+  EXPECT_EQ(shown, concat({livingRoomLook,
+                           {">E", "", expected::blocked, ">W", "", expected::doorLocked, ">xyzzy", "",
+                            expected::firstRandomReply, ">", "", expected::pardon, ">L", ""},
+                           livingRoomLook,
+                           {">N", ""},
+                           expected::room[eastHall],
+                           {">"}}));
   // The first look, the random reply, "L" and the move north: one draw each.
   EXPECT_EQ(random->drawn, 4);
 }
@@ -85,7 +80,7 @@ TEST_F(TurnLoop, ThePromptAndTheTypedLineAreLightGreenTheAnswerLightGrey) {
   EXPECT_EQ(screen.at(promptRow, 1).colour, PcColour::lightGreen);
   EXPECT_EQ(screen.at(promptRow, 2).colour, PcColour::lightGreen);
   EXPECT_EQ(rowOf(screen, promptRow + 1), "");
-  ASSERT_EQ(rowOf(screen, promptRow + 2), "You can't go that way.");
+  ASSERT_EQ(rowOf(screen, promptRow + 2), expected::blocked);
   for (int column = 1; column <= 22; ++column)
     EXPECT_EQ(screen.at(promptRow + 2, column).colour, PcColour::lightGrey) << column;
   for (int column = 1; column <= 74; ++column)
@@ -102,8 +97,7 @@ TEST_F(TurnLoop, QuitEndsTheGameWithItsFarewellBelowTheEmptyLine) {
     EXPECT_THROW(startPlay(game, fresh), Terminated) << line;
     std::vector<std::string> shown = machine.transcript();
     std::vector<std::string> tail(shown.end() - 3, shown.end());
-    EXPECT_EQ(tail, (std::vector<std::string>{std::string(">") + line, "",
-                                              "Look out for Moonrattle II: Tumblewick! Available now!"}));
+    EXPECT_EQ(tail, (std::vector<std::string>{std::string(">") + line, "", expected::farewell}));
   }
 }
 
@@ -111,15 +105,14 @@ TEST_F(TurnLoop, TheKeyFromTheAtticOpensTheWayToTheBasement) {
   std::vector<std::string> shown =
       play({"N", "W", "U", "U", "E", "U", "GET KEY", "D", "W", "D", "D", "E", "S", "OPEN", "W", "I"});
   std::vector<std::string> tail(shown.end() - 17, shown.end());
-  EXPECT_EQ(tail, (std::vector<std::string>{
-                      ">S", "", livingRoomLook[0], livingRoomLook[1], livingRoomLook[2], ">OPEN", "",
-                      "Click. The door opens...", ">W", "",
-                      "Basement. You are in the basement. It is musty and damp in here. An exit lies",
-                      "east. There are some large pipes running across the ceiling.", ">I", "",
-                      "You are currently carrying the following:", "A key", ">"}));
+  EXPECT_EQ(tail, concat({{">S", ""},
+                          livingRoomLook,
+                          {">OPEN", "", expected::doorOpens, ">W", ""},
+                          expected::room[basement],
+                          {">I", "", expected::carrying, "A key", ">"}}));
   EXPECT_EQ(state.currentRoom, basement);
   EXPECT_EQ(state.inventory[1], "key");
-  EXPECT_NE(std::find(shown.begin(), shown.end(), "Ok, key: taken."), shown.end());
+  EXPECT_NE(std::find(shown.begin(), shown.end(), expected::keyTaken), shown.end());
 }
 
 }  // namespace

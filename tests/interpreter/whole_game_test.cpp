@@ -144,15 +144,12 @@ TEST_F(WholeGameTest, TheEveningEndsWithStatusZeroAfterTheFinalEnter) {
 }
 
 TEST_F(WholeGameTest, TheOpeningComesFirstThenTheLivingRoom) {
-  const std::size_t arrived =
-      expectInOrder(transcript, {"               And now...", "The night you shan't forget shall be...",
-                                 "    The night his parents went out!",
-                                 "WANTED: Someone to babysit four year old...$50....Want the job? (y/n)",
-                                 ">y", "He runs into the hall, leaving you alone in the living room..."});
+  const std::size_t arrived = expectInOrder(
+      transcript, concat({expected::titleLines, {expected::advert, ">y", expected::arrival.back()}}));
   ASSERT_LT(arrived + 4, transcript.size());
   EXPECT_EQ(Lines(transcript.begin() + static_cast<long>(arrived) + 1,
                   transcript.begin() + static_cast<long>(arrived) + 5),
-            (Lines{"", "", "", "Living Room. Several nice chairs and a sofa lie about on an orange carpet."}))
+            (Lines{"", "", "", expected::room[livingRoom][0]}))
       << "the first room text follows the three empty lines directly";
 }
 
@@ -170,15 +167,11 @@ TEST_F(WholeGameTest, EachEscapadeIsAnnouncedSeenAndRemediedInTurn) {
     at = expectInOrder(transcript, concat({expected::announcement[n], expected::scene[n], *remedies[n]}), at);
   }
   expectInOrder(transcript,
-                concat({{"Bathroom. A large sink is here. A large toilet is here. It smells like soap",
-                         "in here. A doorway exits west. A square opening can be seen in the ceiling."},
-                        expected::parentsReturn,
-                        {expected::pressEnter}}),
-                at);
+                concat({expected::room[bathroom], expected::parentsReturn, {expected::pressEnter}}), at);
 }
 
 TEST_F(WholeGameTest, NothingButTheFinalPromptFollowsTheParents) {
-  const auto farewell = std::find(transcript.begin(), transcript.end(), "The parents return...");
+  const auto farewell = std::find(transcript.begin(), transcript.end(), expected::parentsReturn[2]);
   ASSERT_NE(farewell, transcript.end());
   Lines after(farewell, transcript.end());
   while (!after.empty() && after.back().empty()) after.pop_back();

@@ -6,6 +6,7 @@
 #include "interpreter/command_line.h"
 #include "interpreter/house_commands.h"
 #include "objects/objects.h"
+#include "tests/support/expected_lines.h"
 #include "tests/support/game_fixture.h"
 #include "words/upper_case.h"
 
@@ -51,7 +52,7 @@ struct TakeCase {
 };
 
 const TakeCase takeCases[] = {
-    {"whatever is named", garage, {}, {"Ok, wrench: taken."}, {{1, "wrench"}}, ""},
+    {"whatever is named", garage, {}, {expected::wrenchTaken}, {{1, "wrench"}}, ""},
     {"nothing lies here, even naming what is carried",
      foyer,
      {{1, "key"}},
@@ -61,7 +62,7 @@ const TakeCase takeCases[] = {
     {"lowest free slot",
      stairway,
      {{1, "key"}, {3, "cigar"}},
-     {"Ok, metal plate: taken."},
+     {expected::metalPlateTaken},
      {{1, "key"}, {2, "metal plate"}, {3, "cigar"}},
      ""},
     {"ten slots full",
@@ -92,20 +93,12 @@ struct Refusal {
   RoomId room;
   Carried before;
   const char* line;
-  const char* reply;
+  std::string reply;
 };
 
 const Refusal refusals[] = {
-    {"occupied room, nothing carried",
-     livingRoom,
-     {},
-     "drop key",
-     "No! No! You'll break the spray can lying here!!"},
-    {"occupied room, carried object",
-     livingRoom,
-     {{1, "key"}},
-     "drop key",
-     "No! No! You'll break the spray can lying here!!"},
+    {"occupied room, nothing carried", livingRoom, {}, "drop key", expected::sprayCanInTheWay},
+    {"occupied room, carried object", livingRoom, {{1, "key"}}, "drop key", expected::sprayCanInTheWay},
     {"occupied room before prepositions",
      kitchen,
      {{1, "key"}},
@@ -126,9 +119,9 @@ const Refusal refusals[] = {
      {},
      "Drop It On Me",
      "Please avoid 'in' or 'on' with DROP. Try PUT or PLACE instead."},
-    {"on at the end is part of the noun", basement, {{1, "key"}}, "drop key on", "You don't have that!"},
-    {"not carried", basement, {{1, "key"}}, "drop cigar", "You don't have that!"},
-    {"nothing carried", basement, {}, "drop key", "You don't have that!"},
+    {"on at the end is part of the noun", basement, {{1, "key"}}, "drop key on", expected::notCarried},
+    {"not carried", basement, {{1, "key"}}, "drop cigar", expected::notCarried},
+    {"nothing carried", basement, {}, "drop key", expected::notCarried},
 };
 
 TEST_F(Objects, DropRefusesInOrderAndChangesNothing) {
@@ -188,7 +181,7 @@ TEST_F(Objects, DropCutsTheNounAfterFiveCharactersAndLowersIt) {
     EXPECT_EQ(dropObject(state, quiet), ResumePoint::promptPoint) << c.line;
 
     Carried after = before;
-    std::vector<std::string> reply = {"You don't have that!"};
+    std::vector<std::string> reply = {expected::notCarried};
     if (*c.drops != '\0') {
       std::erase_if(after, [&](const auto& entry) { return entry.second == c.drops; });
       reply = {std::string("Klunk. ") + c.drops + " dropped."};
@@ -216,7 +209,7 @@ TEST_F(Objects, BytesFrom224UpInTheNounMatchNothing) {
     Console quiet(machine, std::make_unique<ScriptedRandom>());
     state.commandLine = upperCase(line);
     EXPECT_EQ(dropObject(state, quiet), ResumePoint::promptPoint);
-    EXPECT_EQ(printedOn(quiet), std::vector<std::string>{"You don't have that!"}) << line;
+    EXPECT_EQ(printedOn(quiet), std::vector<std::string>{expected::notCarried}) << line;
     EXPECT_EQ(carried(), (Carried{{1, "key"}, {2, "spray can"}}));
   }
 }
@@ -234,20 +227,11 @@ TEST_F(Objects, ADroppedObjectLiesInTheRoomAndATakenOneFillsTheGap) {
   take("get leg of lamb");
   showInventory(state, console);
 
-  EXPECT_EQ(printed(), (std::vector<std::string>{
-                           "Klunk. cigar dropped.",
-                           "Basement. You are in the basement. It is musty and damp in here. An exit lies",
-                           "east. There are some large pipes running across the ceiling.",
-                           "There is a cigar here.",
-                           "No! No! You'll break the cigar lying here!!",
-                           "Ok, cigar: taken.",
-                           "Klunk. key dropped.",
-                           "Ok, leg of lamb: taken.",
-                           "You are currently carrying the following:",
-                           "A leg of lamb",
-                           "A cigar",
-                           "A wrench",
-                       }));
+  EXPECT_EQ(printed(), concat({{"Klunk. cigar dropped."},
+                               expected::room[basement],
+                               {"There is a cigar here.", "No! No! You'll break the cigar lying here!!",
+                                "Ok, cigar: taken.", "Klunk. key dropped.", expected::legOfLambTaken,
+                                expected::carrying, "A leg of lamb", "A cigar", "A wrench"}}));
   EXPECT_EQ(state.roomObject[basement], "key");
 }
 
@@ -271,9 +255,9 @@ TEST_F(Objects, OnlyASuccessfulDropIsShownToTheRemedies) {
   std::vector<std::string> lines = printed();
   ASSERT_EQ(lines.size(), 7u);
   EXPECT_EQ(lines[0], "No! No! You'll break the leg of lamb lying here!!");
-  EXPECT_EQ(lines[1], "Ok, leg of lamb: taken.");
-  EXPECT_EQ(lines[2], "Klunk. leg of lamb dropped.") << "the drop is told before the remedy";
-  EXPECT_TRUE(lines[3].starts_with("The lion")) << lines[3];
+  EXPECT_EQ(lines[1], expected::legOfLambTaken);
+  EXPECT_EQ(lines[2], expected::legOfLambDropped) << "the drop is told before the remedy";
+  EXPECT_EQ(lines[3], expected::lambRemedy[0]);
   EXPECT_EQ(lines[6], "Klunk. key dropped.");
 }
 

@@ -23,11 +23,10 @@ constexpr double tickMicroseconds = 1e6 / ticksPerSecond;
 const Time twoSeconds = ticks(36);
 constexpr int pausesBeforeTheAdvert = 7;
 
-const std::string titleLine1 = "               And now...";
-const std::string titleLine2 = "The night you shan't forget shall be...";
-const std::string titleLine3 = "    The night his parents went out!";
-const std::string advert = "WANTED: Someone to babysit four year old...$50....Want the job? (y/n)";
-const std::string askAgain = "Well...DOST THOU WANT THE JOB???";
+const std::string& titleLine1 = expected::titleLines[0];
+const std::string& titleLine2 = expected::titleLines[1];
+const std::string& titleLine3 = expected::titleLines[2];
+const std::string& advert = expected::advert;
 
 // The whole screen expected: the given rows hold their text, every other row is blank.
 Lines screenWith(const std::vector<std::pair<std::size_t, std::string>>& texts) {
@@ -88,6 +87,23 @@ TEST_F(OpeningTest, TheTitleLinesGlideUpAndComeToRestOnRowsFourNineAndFourteen) 
     EXPECT_EQ(screens[i].width, 40);
     EXPECT_EQ(screens[i].background, PcColour::magenta) << "magenta behind everything";
   }
+}
+
+TEST_F(OpeningTest, EachRowATitleLineClimbsToIsHeldOneTick) {
+  ASSERT_EQ(run(), Outcome::waitingForAnAnswer);
+  struct Glide {
+    int firstHeld, lastHeld;  // its start, row 24 or 23, is passed at once
+    Time when;                // after the pauses before it
+  };
+  std::vector<std::pair<Time, int>> expected;
+  for (const Glide& glide : {Glide{23, 6, Time(0)}, Glide{22, 10, twoSeconds}, Glide{22, 14, 3 * twoSeconds}})
+    for (int row = glide.firstHeld; row >= glide.lastHeld; --row) expected.emplace_back(glide.when, row);
+  std::vector<std::pair<Time, int>> held;
+  for (const LingerRecord& linger : host.lingers()) {
+    held.emplace_back(linger.when, linger.cursorRow);
+    EXPECT_EQ(linger.duration, clockTick) << "row " << linger.cursorRow;
+  }
+  EXPECT_EQ(held, expected);
 }
 
 TEST_F(OpeningTest, TheBannerStandsAloneOnRowsTenToTwelve) {
@@ -201,9 +217,9 @@ TEST_F(OpeningTest, EachCharacterClicksTwiceAndTheAdvertTakesOneHundredAndThreeA
   ASSERT_EQ(tones.size(), 2 * advert.size());
   for (std::size_t i = 0; i < tones.size(); ++i) {
     SCOPED_TRACE(i);
-    const bool low = i % 2 == 0;
-    EXPECT_EQ(tones[i].hertz, low ? 100 : 12000);
-    EXPECT_NEAR(tones[i].duration.count(), (low ? 0.5 : 1.0) * tickMicroseconds, 1.0);
+    const TypewriterTone& click = i % 2 == 0 ? typewriterKnock : typewriterTick;
+    EXPECT_EQ(tones[i].hertz, click.hertz);
+    EXPECT_NEAR(tones[i].duration.count(), click.ticks * tickMicroseconds, 1.0);
     if (i > 0) {
       EXPECT_NEAR((tones[i].start - tones[i - 1].start).count(), tones[i - 1].duration.count(), 1.0);
     }
@@ -281,10 +297,11 @@ TEST_F(OpeningTest, AnswersBeginningWithNRefuseItAndTheProgramEndsTwoSecondsLate
     }
     ASSERT_EQ(status, 0);
     const Lines rows = rowsOf(answering.screen());
-    EXPECT_EQ(rows, screenWith({{21, advert}, {22, std::string(">") + answer}, {23, "A wise decision."}}));
+    EXPECT_EQ(rows,
+              screenWith({{21, advert}, {22, std::string(">") + answer}, {23, expected::wiseDecision}}));
     const auto decided =
         std::find_if(machine.screensShown().begin(), machine.screensShown().end(),
-                     [](const auto& shown) { return rowOf(shown.screen, 23) == "A wise decision."; });
+                     [](const auto& shown) { return rowOf(shown.screen, 23) == expected::wiseDecision; });
     ASSERT_NE(decided, machine.screensShown().end()) << "shown while the pause runs";
     EXPECT_NEAR((machine.now() - decided->when).count(), twoSeconds.count(), 1.0);
   }
@@ -302,7 +319,8 @@ TEST_F(OpeningTest, AnyOtherAnswerRingsTheBellAndAsksAgain) {
     EXPECT_GE(machine.bells().front(), lastTone.start + lastTone.duration) << "the bell waits for the click";
     EXPECT_EQ(
         rowsOf(machine.lastShown()),
-        screenWith({{21, advert}, {22, trimmed(std::string(">") + answer)}, {23, askAgain}, {24, ">"}}));
+        screenWith(
+            {{21, advert}, {22, trimmed(std::string(">") + answer)}, {23, expected::askedAgain}, {24, ">"}}));
   }
 }
 
@@ -318,18 +336,10 @@ TEST_F(OpeningTest, TakingTheJobPrintsTheArrivalAboveTheFirstRoom) {
   takeTheJob();
   ASSERT_EQ(run(), Outcome::tookTheJob);
   const Screen& screen = console.screen();
-  EXPECT_EQ(rowsOf(screen),
-            screenWith({
-                {1, advert},
-                {2, ">y"},
-                {13, "Type HELP anytime if you need it!!"},
-                {15, "You walk up to the door and knock. The father and mother appear:"},
-                {16, "\"Hello, Miss. Take good care of our son while we're out.\" They hop into"},
-                {17, "one of two cars, and drive off into the night..."},
-                {18, "A little cherub-faced boy appears at the door:"},
-                {19, "\"Hewwo, wady! Nice ta has you here to babyfit me.\""},
-                {20, "He runs into the hall, leaving you alone in the living room..."},
-            }));
+  std::vector<std::pair<std::size_t, std::string>> arrival = {{1, advert}, {2, ">y"}};
+  for (std::size_t line = 0; line < expected::arrival.size(); ++line)
+    arrival.emplace_back(13 + line, expected::arrival[line]);  // from row 13 down
+  EXPECT_EQ(rowsOf(screen), screenWith(arrival));
   EXPECT_EQ(screen.cursorRow, textWindowBottom);
   EXPECT_EQ(screen.cursorColumn, 1);
   EXPECT_EQ(screen.mode, DisplayMode::text);

@@ -2,18 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/expected_lines.h"
 #include "tests/support/text_rows.h"
-
-namespace {
-
-const std::string advert = "WANTED: Someone to babysit four year old...$50....Want the job? (y/n)";
-const std::string livingRoom = "Living Room. Several nice chairs and a sofa lie about on an orange carpet.";
-
-}  // namespace
 
 bool askingForTheJob(const std::vector<std::string>& rows) {
   for (std::size_t row = 0; row + 1 < rows.size(); ++row)
-    if (stripped(rows[row]) == advert) return stripped(rows[row + 1]) == ">";
+    if (stripped(rows[row]) == expected::advert) return stripped(rows[row + 1]) == ">";
   return false;
 }
 
@@ -27,5 +21,5 @@ void reachTheQuestion(TmuxSession& session) {
 void takeTheJob(TmuxSession& session) {
   ASSERT_NO_FATAL_FAILURE(reachTheQuestion(session));
   session.typeLine("y");
-  ASSERT_TRUE(session.waitForText(livingRoom)) << session.screenText();
+  ASSERT_TRUE(session.waitForText(expected::room[livingRoom][0])) << session.screenText();
 }

@@ -17,6 +17,12 @@
 // the script has run out. Tests catch it to look at where the game stopped.
 struct ScriptExhausted {};
 
+struct LingerRecord {
+  Time when;
+  int cursorRow;  // where the move that lingered left the cursor
+  Time duration;
+};
+
 struct ToneRecord {
   Time start;
   int hertz;
@@ -39,8 +45,13 @@ class ScriptedHost final : public Host {
   Time now() override { return now_; }
   std::optional<Key> waitKey(std::optional<Time> deadline) override;
   void show(const Screen& screen) override;
-  void showStep(const Screen&) override { ++showSteps_; }
+  void linger(const Screen& screen, Time duration) override {
+    lingers_.push_back({now_, screen.cursorRow, duration});
+  }
   void scrolling(const Screen& screen) override;
+  void lineEdited(std::string_view text, int cursor, bool done) override {
+    linesEdited_.push_back({std::string(text), cursor, done});
+  }
   void bell() override { bells_.push_back(now_); }
   void startTone(int hertz, Time duration) override { tones_.push_back({now_, hertz, duration}); }
   void stopTone() override { ++toneStops_; }
@@ -57,10 +68,20 @@ class ScriptedHost final : public Host {
   void keepEveryScreen() { keepEveryScreen_ = true; }
   const std::vector<ShownScreen>& screensShown() const { return screensShown_; }
   int shows() const { return shows_; }
-  int showSteps() const { return showSteps_; }
+  // Every linger asked for. The virtual clock stands still through them, so
+  // that it counts only the game's own waits (pauses, tones, keys): a
+  // linger's hold is only there for the eye.
+  const std::vector<LingerRecord>& lingers() const { return lingers_; }
   const std::vector<Time>& bells() const { return bells_; }
   const std::vector<ToneRecord>& tones() const { return tones_; }
   int toneStops() const { return toneStops_; }
+  struct EditedLine {
+    std::string text;
+    int cursor;
+    bool done;
+    friend bool operator==(const EditedLine&, const EditedLine&) = default;
+  };
+  const std::vector<EditedLine>& linesEdited() const { return linesEdited_; }
   int waitingPromptedKeys() const { return static_cast<int>(prompted_.size()); }
 
   // Every row of the text window the host was shown, as lines in the order
@@ -83,8 +104,9 @@ class ScriptedHost final : public Host {
   bool keepEveryScreen_ = false;
   std::vector<ShownScreen> screensShown_;
   int shows_ = 0;
-  int showSteps_ = 0;
+  std::vector<LingerRecord> lingers_;
   std::vector<Time> bells_;
+  std::vector<EditedLine> linesEdited_;
   std::vector<ToneRecord> tones_;
   int toneStops_ = 0;
   std::vector<std::string>& pageOf(const Screen& screen);

@@ -48,6 +48,26 @@ inline bool anyRowHolds(const std::vector<std::string>& rows, const std::string&
 
 using Lines = std::vector<std::string>;
 
+// Each line of `text` held by a row below the one that holds the line before
+// it: a text of the game's among the rows, wherever they shifted it.
+inline bool holdsInOrder(const std::vector<std::string>& rows, const Lines& text) {
+  std::size_t row = 0;
+  for (const std::string& line : text) {
+    while (row < rows.size() && !holds(rows[row], line)) ++row;
+    if (row == rows.size()) return false;
+    ++row;
+  }
+  return true;
+}
+
+// A line of the 40-column mode as a terminal shows it: each cell two
+// columns wide, its character in the first.
+inline std::string twoColumnsACell(const std::string& line) {
+  std::string wide;
+  for (char c : line) wide += {c, ' '};
+  return trimmed(wide);
+}
+
 // The parts one after the other.
 inline Lines concat(std::initializer_list<Lines> parts) {
   Lines all;

@@ -3,8 +3,11 @@
 // end to start on that clock, so that the timers' small delays neither gap
 // nor overlap them. Whether a tone follows the last one is judged by the
 // page's clock, which the game's timers keep: the audio clock moves in
-// blocks, in Firefox of 20 ms and more. Without Web Audio, or while the
-// browser keeps it suspended, the game plays silent at the same pace.
+// blocks, in Firefox of 20 ms and more. One sound at a time: a bell asked
+// for while one rings adds nothing, and a tone cuts a bell short, so nothing
+// the page plays is louder than one tone at the set volume. Without Web
+// Audio, or while the browser keeps it suspended, the game plays silent at
+// the same pace.
 "use strict";
 
 const MoonrattleSpeaker = (() => {
@@ -15,6 +18,8 @@ const MoonrattleSpeaker = (() => {
   let context = null;
   let master = null;
   let sounding = null;          // the oscillator of the tone in progress
+  let ringing = null;           // the bell's oscillator
+  let bellEnd = -Infinity;      // audio time at which it ends
   let lastEnd = -Infinity;      // audio time at which the last tone ends
   let lastEndByPage = -Infinity;  // the same moment by the page's clock, in seconds
   let muted = false;
@@ -57,6 +62,10 @@ const MoonrattleSpeaker = (() => {
       const follows = Math.abs(pageNow - lastEndByPage) < chainSlack;
       if (!follows) this.stop();  // replaces a tone still sounding
       const from = follows ? lastEnd : context.currentTime;
+      if (ringing !== null && bellEnd > from) {
+        ringing.stop(from);
+        bellEnd = from;
+      }
       lastEnd = from + seconds;
       lastEndByPage = (follows ? lastEndByPage : pageNow) + seconds;
       sounding = oscillator(hertz, from, lastEnd);
@@ -78,8 +87,11 @@ const MoonrattleSpeaker = (() => {
     // the audio clock that tone may still have a few milliseconds to go.
     bell() {
       if (!playable()) return;
-      const from = Math.max(context.currentTime, lastEnd);
-      oscillator(bellHertz, from, from + bellSeconds);
+      const now = context.currentTime;
+      if (bellEnd > now) return;  // one bell at a time: 40 refused keys ring it once
+      const from = Math.max(now, lastEnd);
+      bellEnd = from + bellSeconds;
+      ringing = oscillator(bellHertz, from, bellEnd);
     },
 
     setMuted(quiet) {

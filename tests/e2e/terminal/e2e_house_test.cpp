@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "console/pc_colour.h"
+#include "tests/support/expected_lines.h"
 #include "tests/support/opening_steps.h"
 #include "tests/support/text_rows.h"
 #include "tests/support/tmux_session.h"
@@ -17,9 +18,6 @@
 namespace {
 
 using Rows = std::vector<std::string>;
-
-const std::string livingRoom1 = "Living Room. Several nice chairs and a sofa lie about on an orange carpet.";
-const std::string livingRoom2 = "A door is to the west, while a path leads in to the north.";
 
 // Types a command and waits for its answer: `text` in a row below the
 // command's echo, with the next prompt below that.
@@ -100,49 +98,42 @@ TEST(HouseEndToEnd, TheLivingRoomFollowsTheArrivalAndThePromptIsLightGreen) {
   TmuxSession session(moonrattleBinary());
   ASSERT_NO_FATAL_FAILURE(takeTheJob(session));
   Rows rows = session.capture();
-  auto first = lastRowEqual(rows, livingRoom1);
+  auto first = lastRowEqual(rows, expected::room[livingRoom][0]);
   ASSERT_TRUE(first && *first >= 4) << session.screenText();
   // Nothing between the arrival's three empty lines and the room.
-  EXPECT_EQ(trimmed(rows[*first - 4]), "He runs into the hall, leaving you alone in the living room...");
+  EXPECT_EQ(trimmed(rows[*first - 4]), expected::arrival.back());
   for (std::size_t row = *first - 3; row < *first; ++row) EXPECT_EQ(trimmed(rows[row]), "") << row;
-  EXPECT_EQ(trimmed(rows[*first + 1]), livingRoom2);
-  EXPECT_EQ(trimmed(rows[*first + 2]), "There is a spray can here.");
+  EXPECT_EQ(trimmed(rows[*first + 1]), expected::room[livingRoom][1]);
+  EXPECT_EQ(trimmed(rows[*first + 2]), expected::sprayCanHere);
   if (*first == 20) {
     EXPECT_EQ(trimmed(rows[23]), ">") << "with no escapade, the prompt on row 24";
   }
 
-  ASSERT_TRUE(answered(session, "e", "You can't go that way.")) << session.screenText();
+  ASSERT_TRUE(answered(session, "e", expected::blocked)) << session.screenText();
   Rows coloured = session.captureEscapes();
   Rows plain = session.capture();
   auto echo = lastRowEqual(plain, ">e");
   ASSERT_TRUE(echo);
   EXPECT_EQ(trimmed(plain[*echo + 1]), "") << "one empty line before the answer";
   EXPECT_EQ(colourAt(coloured[*echo], ">e"), PcColour::lightGreen) << coloured[*echo];
-  EXPECT_NE(colourAt(coloured[*echo + 2], "You can't go that way."), PcColour::lightGreen)
-      << coloured[*echo + 2];
-  EXPECT_NE(colourAt(coloured[*first], "Living Room."), PcColour::lightGreen) << coloured[*first];
+  EXPECT_NE(colourAt(coloured[*echo + 2], expected::blocked), PcColour::lightGreen) << coloured[*echo + 2];
+  EXPECT_NE(colourAt(coloured[*first], expected::room[livingRoom][0]), PcColour::lightGreen)
+      << coloured[*first];
 }
 
 TEST(HouseEndToEnd, TheKeyFromTheAtticOpensTheBasement) {
   TmuxSession session(moonrattleBinary());
   ASSERT_NO_FATAL_FAILURE(takeTheJob(session));
+  const auto firstLineOf = [](RoomId room) { return expected::room[room][0]; };
   const std::pair<std::string, std::string> walk[] = {
-      {"N", "East Hall."},
-      {"W", "West Hall."},
-      {"U", "Stairway."},
-      {"U", "Foyer."},
-      {"E", "Bathroom."},
-      {"U", "Attic."},
-      {"GET KEY", "Ok, key: taken."},
-      {"D", "Bathroom."},
-      {"W", "Foyer."},
-      {"D", "Stairway."},
-      {"D", "West Hall."},
-      {"E", "East Hall."},
-      {"S", "Living Room."},
-      {"OPEN", "Click. The door opens..."},
-      {"W", "Basement. You are in the basement."},
-      {"I", "A key"},
+      {"N", firstLineOf(eastHall)},    {"W", firstLineOf(westHall)},
+      {"U", firstLineOf(stairway)},    {"U", firstLineOf(foyer)},
+      {"E", firstLineOf(bathroom)},    {"U", firstLineOf(attic)},
+      {"GET KEY", expected::keyTaken}, {"D", firstLineOf(bathroom)},
+      {"W", firstLineOf(foyer)},       {"D", firstLineOf(stairway)},
+      {"D", firstLineOf(westHall)},    {"E", firstLineOf(eastHall)},
+      {"S", firstLineOf(livingRoom)},  {"OPEN", expected::doorOpens},
+      {"W", firstLineOf(basement)},    {"I", "A key"},
   };
   for (const auto& [command, answer] : walk) {
     ASSERT_TRUE(answered(session, command, answer)) << command << "\n" << session.screenText();
@@ -153,8 +144,7 @@ TEST(HouseEndToEnd, QuitSaysFarewellAndGivesTheTerminalBack) {
   TmuxSession session(moonrattleBinary());
   ASSERT_NO_FATAL_FAILURE(takeTheJob(session));
   session.typeLine("Q");
-  ASSERT_TRUE(session.waitForText("Look out for Moonrattle II: Tumblewick! Available now!"))
-      << session.screenText();
+  ASSERT_TRUE(session.waitForText(expected::farewell)) << session.screenText();
   EXPECT_EQ(session.waitForExit(10s), 0);
   EXPECT_EQ(session.sttyBefore(), session.sttyAfter());
 }

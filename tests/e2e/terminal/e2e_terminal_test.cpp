@@ -1,8 +1,8 @@
 // The game's life in a real terminal (tmux): resizes, a 24-row terminal, one
-// too small, Ctrl+Z and fg, Ctrl+C, signals from outside, a terminal that
-// goes away, the locale, the colours; and, with no terminal at all, the
-// screen told as lines on a pipe. Every way out must leave `stty -g` as it
-// found it.
+// too small, Alt keys, Ctrl+Z and fg, Ctrl+C, signals from outside, a
+// terminal that goes away, the locale, the colours; and the screen told as
+// lines, on a pipe, in a terminal terminfo cannot drive, and with --plain.
+// Every way out must leave `stty -g` as it found it.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/expected_lines.h"
 #include "tests/support/opening_steps.h"
 #include "tests/support/text_rows.h"
 #include "tests/support/tmux_session.h"
@@ -27,12 +28,12 @@ namespace {
 
 using Rows = std::vector<std::string>;
 
-const std::string advert = "WANTED: Someone to babysit four year old...$50....Want the job? (y/n)";
-const std::string livingRoom = "Living Room. Several nice chairs and a sofa lie about on an orange carpet.";
-const std::string farewell = "Look out for Moonrattle II: Tumblewick! Available now!";
-const std::string titleLine1 = "               And now...";
-const std::string titleLine2 = "The night you shan't forget shall be...";
-const std::string titleLine3 = "    The night his parents went out!";
+const std::string& advert = expected::advert;
+const std::string& firstRoomLine = expected::room[livingRoom][0];
+const std::string& farewell = expected::farewell;
+const std::string& titleLine1 = expected::titleLines[0];
+const std::string& titleLine2 = expected::titleLines[1];
+const std::string& titleLine3 = expected::titleLines[2];
 const std::string utf8Locale = "LANG=C.UTF-8 LC_ALL=C.UTF-8 ";
 
 std::string game() { return moonrattleBinary(); }
@@ -70,7 +71,7 @@ TEST(TerminalLife, AResizeRedrawsTheLastScreenCentredAndKeepsTheLineBeingTyped) 
   // Centred: 10 columns to the left, 2 rows above (30 - 25) / 2.
   ASSERT_TRUE(session.waitFor(
       [](const Rows& rows) {
-        const auto row = firstRowEqual(rows, std::string(10, ' ') + livingRoom);
+        const auto row = firstRowEqual(rows, std::string(10, ' ') + firstRoomLine);
         return row && rows.size() == 30 && firstRowEqual(rows, std::string(10, ' ') + ">i").has_value();
       },
       5s))
@@ -80,7 +81,7 @@ TEST(TerminalLife, AResizeRedrawsTheLastScreenCentredAndKeepsTheLineBeingTyped) 
   ASSERT_TRUE(session.waitFor([](const Rows& rows) { return firstRowEqual(rows, ">i").has_value(); }, 5s))
       << session.screenText();
   session.sendKeys({"Enter"});
-  EXPECT_TRUE(session.waitForText("You are empty-handed.", 10s)) << session.screenText();
+  EXPECT_TRUE(session.waitForText(expected::emptyHanded, 10s)) << session.screenText();
   session.typeLine("q");
   EXPECT_EQ(session.waitForExit(), 0);
   expectTerminalRestored(session);
@@ -90,20 +91,20 @@ TEST(TerminalLife, AnEightyByTwentyFourTerminalPlaysTheWholeGameWithNoNotice) {
   TmuxSession session(game(), sized(80, 24));
   // Forty columns: each cell takes two of the terminal's.
   ASSERT_TRUE(session.waitFor([](const Rows& rows) {
-    return rows.size() > 13 && holds(rows[13], "T h e   n i g h t   h i s");
+    return rows.size() > 13 && holds(rows[13], twoColumnsACell(titleLine3));
   })) << session.screenText();
   const Rows titles = session.capture();
   ASSERT_EQ(titles.size(), 24u);
-  EXPECT_EQ(trimmed(titles[3]), std::string(30, ' ') + "A n d   n o w . . .");
-  EXPECT_TRUE(holds(titles[8], "T h e   n i g h t   y o u")) << session.screenText();
-  EXPECT_TRUE(holds(titles[13], "T h e   n i g h t   h i s")) << session.screenText();
+  EXPECT_EQ(trimmed(titles[3]), twoColumnsACell(titleLine1));
+  EXPECT_TRUE(holds(titles[8], twoColumnsACell(titleLine2))) << session.screenText();
+  EXPECT_TRUE(holds(titles[13], twoColumnsACell(titleLine3))) << session.screenText();
   ASSERT_TRUE(session.waitForText("\u2502", 10s)) << session.screenText();  // the banner
   const Rows banner = session.capture();
   EXPECT_TRUE(holds(banner[9], "\u250C") && holds(banner[11], "\u2518")) << session.screenText();
   reachTheQuestion(session);
   EXPECT_EQ(firstRowEqual(session.capture(), ">"), 23u);  // the bottom row
   session.typeLine("y");
-  ASSERT_TRUE(session.waitForText(livingRoom)) << session.screenText();
+  ASSERT_TRUE(session.waitForText(firstRoomLine)) << session.screenText();
   EXPECT_FALSE(anyRowHolds(session.capture(), "needs a terminal"));
   session.typeLine("q");
   EXPECT_TRUE(session.waitForText(farewell, 10s)) << session.screenText();
@@ -125,7 +126,7 @@ TEST(TerminalLife, ASmallTerminalShowsTheSizeNoticeWhileTheGameGoesOn) {
   session.typeLine("y");  // keys still reach the game
   std::this_thread::sleep_for(500ms);
   session.resize(80, 25);
-  EXPECT_TRUE(session.waitForText(livingRoom, 10s)) << session.screenText();
+  EXPECT_TRUE(session.waitForText(firstRoomLine, 10s)) << session.screenText();
   EXPECT_FALSE(anyRowHolds(session.capture(), "80 x 24"));
   session.typeLine("q");
   EXPECT_EQ(session.waitForExit(), 0);
@@ -147,8 +148,22 @@ TEST(TerminalLife, OtherTerminalsEditingKeysWorkAndUnknownSequencesAreDropped) {
   session.sendText("y");
   session.sendText("\x1b[99~");  // no terminal's key
   session.sendKeys({"Enter"});
-  EXPECT_TRUE(session.waitForText(livingRoom, 10s)) << session.screenText();
-  EXPECT_FALSE(session.waitForText("DOST THOU", 100ms)) << session.screenText();
+  EXPECT_TRUE(session.waitForText(firstRoomLine, 10s)) << session.screenText();
+  EXPECT_FALSE(session.waitForText(expected::askedAgain, 100ms)) << session.screenText();
+}
+
+// Alt+x arrives as Esc x: one key that types nothing, as Alt+letter on the
+// PC, not the Esc that erases the line and an x typed into it.
+TEST(TerminalLife, AltAndALetterTypesNothing) {
+  TmuxSession session(game(), sized(80, 25));
+  takeTheJob(session);
+  session.sendText("i");
+  session.sendKeys({"M-x"});
+  session.sendKeys({"Enter"});
+  EXPECT_TRUE(session.waitForText(expected::emptyHanded, 10s)) << session.screenText();
+  EXPECT_TRUE(firstRowEqual(session.capture(), ">i").has_value()) << session.screenText();
+  session.typeLine("q");
+  EXPECT_EQ(session.waitForExit(), 0);
 }
 
 TEST(TerminalLife, CtrlZStopsTheGameWithASaneTerminalAndFgBringsItBackAsItWas) {
@@ -178,7 +193,7 @@ TEST(TerminalLife, CtrlZStopsTheGameWithASaneTerminalAndFgBringsItBackAsItWas) {
       5s))
       << session.screenText();
   session.typeLine("y");
-  EXPECT_TRUE(session.waitForText(livingRoom)) << session.screenText();
+  EXPECT_TRUE(session.waitForText(firstRoomLine)) << session.screenText();
   session.typeLine("q");
   ASSERT_TRUE(session.waitForText(farewell, 10s));
   session.typeLine("stty -g | cmp - " + shellModes + " && echo modes-after-the-game");
@@ -190,12 +205,12 @@ TEST(TerminalLife, CtrlCDuringAPausePrintsBreakAndExitsWithZero) {
   TmuxSession session(game(), sized(80, 25));
   // Title line 1 at rest on row 6: the first pause has begun.
   ASSERT_TRUE(session.waitFor([](const Rows& rows) {
-    return rows.size() > 6 && holds(rows[5], "A n d   n o w") && trimmed(rows[6]).empty();
+    return rows.size() > 6 && holds(rows[5], twoColumnsACell(titleLine1)) && trimmed(rows[6]).empty();
   })) << session.screenText();
   std::this_thread::sleep_for(300ms);
   session.sendKeys({"C-c"});
   EXPECT_EQ(session.waitForExit(5s), 0);
-  EXPECT_TRUE(anyRowHolds(session.capture(), "* B r e a k *")) << session.screenText();
+  EXPECT_TRUE(anyRowHolds(session.capture(), twoColumnsACell(expected::breakMark))) << session.screenText();
   expectTerminalRestored(session);
 }
 
@@ -210,7 +225,7 @@ TEST(TerminalLife, SignalsFromOutsideRestoreTheTerminalAndEndWith128PlusTheSigna
     if (c.atTheQuestion) {
       reachTheQuestion(session);
     } else {
-      ASSERT_TRUE(session.waitForText("A n d   n o w")) << session.screenText();
+      ASSERT_TRUE(session.waitForText(twoColumnsACell(titleLine1))) << session.screenText();
     }
     const auto pid = session.programPid();
     ASSERT_TRUE(pid.has_value());
@@ -222,7 +237,7 @@ TEST(TerminalLife, SignalsFromOutsideRestoreTheTerminalAndEndWith128PlusTheSigna
 
 TEST(TerminalLife, ClosingTheTerminalEndsTheGameWithinASecond) {
   TmuxSession session(game(), sized(80, 25));
-  ASSERT_TRUE(session.waitForText("A n d   n o w")) << session.screenText();
+  ASSERT_TRUE(session.waitForText(twoColumnsACell(titleLine1))) << session.screenText();
   const auto pid = session.programPid();
   ASSERT_TRUE(pid.has_value());
   session.tmux("kill-session");
@@ -281,7 +296,7 @@ TEST(TerminalLife, TheLastScreenStaysWithTheShellsOutputBelowIt) {
   session.typeLine("n");
   ASSERT_EQ(session.waitForExit(10s), 0);
   const Rows rows = session.capture();
-  const auto decision = firstRowEqual(rows, "A wise decision.");
+  const auto decision = firstRowEqual(rows, expected::wiseDecision);
   ASSERT_TRUE(decision.has_value()) << session.screenText();
   EXPECT_EQ(firstRowEqual(rows, advert), *decision - 2) << session.screenText();
   EXPECT_EQ(firstRowEqual(rows, "game-over-0"), *decision + 1) << session.screenText();
@@ -310,8 +325,10 @@ bool turnShown(const Rows& rows, const std::string& command, const std::string& 
 // turns must be what a full redraw of the game's screen shows.
 TEST(TerminalLife, ManyScrollingTurnsLeaveTheScreenAsAFullRedrawDrawsIt) {
   const std::pair<int, int> sizes[] = {{80, 25}, {100, 30}, {80, 24}};
-  const std::pair<std::string, std::string> round[] = {
-      {"N", "East Hall."}, {"L", "East Hall."}, {"S", "Living Room."}, {"L", "Living Room."}};
+  const std::pair<std::string, std::string> round[] = {{"N", expected::room[eastHall][0]},
+                                                       {"L", expected::room[eastHall][0]},
+                                                       {"S", firstRoomLine},
+                                                       {"L", firstRoomLine}};
   for (const auto& [width, height] : sizes) {
     SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
     TmuxSession session(game(), sized(width, height));
@@ -382,8 +399,7 @@ TEST(PlainStream, APipeGetsTheScreenAsLinesInOrder) {
   EXPECT_EQ(played.output.find('\033'), std::string::npos);
   const Rows lines = linesOf(played.output);
   const std::vector<std::string> inOrder{
-      titleLine1, titleLine2, titleLine3, ">y", "Type HELP anytime if you need it!!",
-      livingRoom, ">q",       farewell};
+      titleLine1, titleLine2, titleLine3, ">y", expected::arrival.front(), firstRoomLine, ">q", farewell};
   auto at = lines.begin();
   for (const auto& expected : inOrder) {
     at = std::find(at, lines.end(), expected);
@@ -411,7 +427,7 @@ TEST(PlainStream, OutsideUtf8TheBannerIsAscii) {
   });
   EXPECT_NE(banner, lines.end()) << played.output;
   EXPECT_EQ(countOf(lines, ">n"), 1u) << played.output;
-  EXPECT_EQ(countOf(lines, "A wise decision."), 1u) << played.output;
+  EXPECT_EQ(countOf(lines, expected::wiseDecision), 1u) << played.output;
 }
 
 TEST(PlainStream, TheEndOfInputEndsTheGameWithZero) {
@@ -432,7 +448,7 @@ TEST(PlainStream, ATerminalThatTerminfoCannotDriveGetsLinesToo) {
     ASSERT_TRUE(session.waitFor([](const Rows& rows) { return firstRowEqual(rows, ">").has_value(); }))
         << term << session.screenText();
     session.typeLine("y");
-    ASSERT_TRUE(session.waitForText(livingRoom)) << term << session.screenText();
+    ASSERT_TRUE(session.waitForText(firstRoomLine)) << term << session.screenText();
     session.typeLine("q");
     EXPECT_EQ(session.waitForExit(), 0) << term;
     // The terminal echoed the lines typed; the game did not write them again.
@@ -440,6 +456,75 @@ TEST(PlainStream, ATerminalThatTerminfoCannotDriveGetsLinesToo) {
     EXPECT_EQ(countOf(rows, ">q"), 1u) << term << session.screenText();
     EXPECT_TRUE(anyRowHolds(rows, farewell));
     expectTerminalRestored(session);
+  }
+}
+
+// The game waits for a line with the cursor just after its bare prompt, on
+// the last row written: where a screen reader finds the line being typed.
+bool promptAtTheCursor(const TmuxSession& session, const Rows& rows) {
+  std::istringstream cursor(session.tmux("display-message -p '#{cursor_y} #{cursor_x}'"));
+  std::size_t row = 0;
+  std::size_t column = 0;
+  cursor >> row >> column;
+  return row < rows.size() && trimmed(rows[row]) == ">" && column == 1;
+}
+
+std::string contentOf(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::stringstream content;
+  content << file.rdbuf();
+  return content.str();
+}
+
+// --plain in a terminal that terminfo could drive: the lines of a pipe, in
+// the terminal's own modes. The terminal echoes each line typed and the game
+// writes it no second time. All that reaches the terminal, as tmux records
+// it, is text and line ends: no alternate screen, no colours, no cursor
+// moves.
+TEST(PlainStream, PlainPlaysTheLinesInATerminalTerminfoCouldDrive) {
+  const std::string written = "/tmp/moonrattle-e2e-plain-" + std::to_string(getpid());
+  // The game starts at the Enter sent once tmux records the pane's output.
+  TmuxSession session("read -r go; " + utf8Locale + game() + " --plain", sized(80, 25, ""));
+  session.tmux("pipe-pane 'cat > " + written + "'");
+  session.sendKeys({"Enter"});
+  auto answered = [&](const std::string& command, const std::string& answer) {
+    session.typeLine(command);
+    ASSERT_TRUE(session.waitFor([&](const Rows& rows) {
+      return anyRowHolds(rows, answer) && promptAtTheCursor(session, rows);
+    })) << command
+        << "\n"
+        << session.screenText();
+  };
+  ASSERT_TRUE(session.waitFor(
+      [&](const Rows& rows) { return askingForTheJob(rows) && promptAtTheCursor(session, rows); }, 60s))
+      << session.screenText();
+  answered("y", firstRoomLine);
+  answered("i", expected::emptyHanded);
+  EXPECT_EQ(countOf(session.capture(), ">i"), 1u) << session.screenText();
+  session.typeLine("q");
+  EXPECT_EQ(session.waitForExit(), 0);
+  EXPECT_TRUE(anyRowHolds(session.capture(), farewell)) << session.screenText();
+  expectTerminalRestored(session);
+
+  session.tmux("pipe-pane");  // closes the record
+  const auto until = std::chrono::steady_clock::now() + 5s;
+  while (!holds(contentOf(written), farewell) && std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(20ms);
+  const std::string output = contentOf(written);
+  std::remove(written.c_str());
+  for (char byte : output)
+    ASSERT_TRUE(static_cast<unsigned char>(byte) >= 0x20 || byte == '\r' || byte == '\n')
+        << "control byte " << static_cast<int>(byte) << " in\n"
+        << output;
+  Rows lines = linesOf(output);
+  for (std::string& line : lines)
+    if (line.ends_with('\r')) line.pop_back();
+  for (const auto& once : {titleLine1, titleLine2, titleLine3, advert, firstRoomLine, farewell})
+    EXPECT_EQ(countOf(lines, once), 1u) << once << "\n" << output;
+  // Each line typed stands once, after its prompt, as the terminal echoed it.
+  for (const std::string command : {"y", "i", "q"}) {
+    EXPECT_EQ(countOf(lines, ">" + command), 1u) << command << "\n" << output;
+    EXPECT_EQ(countOf(lines, command), 0u) << command << "\n" << output;
   }
 }
 

@@ -19,7 +19,9 @@
 #include <string>
 #include <string_view>
 
+#include "tests/support/expected_lines.h"
 #include "tests/support/opening_steps.h"
+#include "tests/support/text_rows.h"
 #include "tests/support/tmux_session.h"
 
 namespace {
@@ -117,15 +119,22 @@ void reachTheQuestion(PtySession& session) {
   ASSERT_TRUE(session.waitFor(">")) << session.output();
 }
 
-const std::string livingRoom = "LivingRoom.Severalnicechairs";
+// A text of the game's as the session reads the bytes: without its blanks.
+std::string blanksRemoved(std::string text) {
+  std::erase(text, ' ');
+  return text;
+}
+
+const std::string firstRoom = blanksRemoved(expected::room[livingRoom][0]);
+const std::string askedAgain = blanksRemoved(expected::askedAgain);
 
 TEST(TerminalWire, AnInvalidUtf8LineIsAnsweredAtItsEnter) {
   PtySession session(moonrattleBinary());
   reachTheQuestion(session);
   session.send("\xff\xfe\xc3\x28\xa0\xa1\x80\xbf\xed\xa0\x80\r");
-  EXPECT_TRUE(session.waitFor("DOSTTHOUWANTTHEJOB", 5s)) << session.output();
+  EXPECT_TRUE(session.waitFor(askedAgain, 5s)) << session.output();
   session.send("y\r");
-  EXPECT_TRUE(session.waitFor(livingRoom, 5s)) << session.output();
+  EXPECT_TRUE(session.waitFor(firstRoom, 5s)) << session.output();
 }
 
 TEST(TerminalWire, AnUnknownSequenceOfFortyBytesTypesNothing) {
@@ -135,8 +144,8 @@ TEST(TerminalWire, AnUnknownSequenceOfFortyBytesTypesNothing) {
   for (int parameter = 1; parameter <= 20; ++parameter) sequence += std::to_string(parameter) + ";";
   sequence.back() = 'm';
   session.send(sequence + "y\r");
-  EXPECT_TRUE(session.waitFor(livingRoom, 5s)) << session.output();
-  EXPECT_EQ(session.output().find("DOSTTHOU"), std::string::npos) << session.output();
+  EXPECT_TRUE(session.waitFor(firstRoom, 5s)) << session.output();
+  EXPECT_EQ(session.output().find(askedAgain), std::string::npos) << session.output();
 }
 
 // The shell reads a line right after the game: what was typed during the
@@ -146,18 +155,18 @@ TEST(TerminalWire, KeysTypedDuringTheLastPauseReachTheShell) {
     const char* what;
     const char* answer;  // at the question, then whatever leads to the end
     const char* quit;
-    const char* pauseBegun;
+    std::string pauseBegun;
   };
   const Case cases[] = {
-      {"after quitting", "y\r", "q\r", "Availablenow!"},
-      {"after refusing the job", "n\r", "", "Awisedecision."},
+      {"after quitting", "y\r", "q\r", blanksRemoved(expected::farewell)},
+      {"after refusing the job", "n\r", "", blanksRemoved(expected::wiseDecision)},
   };
   for (const Case& test : cases) {
     PtySession session(moonrattleBinary() + "; read line; echo \"[$line]\"");
     reachTheQuestion(session);
     session.send(test.answer);
     if (*test.quit != '\0') {
-      ASSERT_TRUE(session.waitFor(livingRoom)) << test.what << session.output();
+      ASSERT_TRUE(session.waitFor(firstRoom)) << test.what << session.output();
       ASSERT_TRUE(session.waitFor(">")) << test.what;
       session.send(test.quit);
     }
@@ -176,7 +185,7 @@ TEST(TerminalWire, TheFortyColumnModesBackgroundFillsTheMarginAndBlackComesBack)
   options.height = 30;
   options.environment = "LANG=C.UTF-8 LC_ALL=C.UTF-8 ";
   TmuxSession session(moonrattleBinary(), options);
-  ASSERT_TRUE(session.waitForText("A n d   n o w")) << session.screenText();
+  ASSERT_TRUE(session.waitForText(twoColumnsACell(expected::titleLines[0]))) << session.screenText();
   auto topMargin = [&session] { return session.captureEscapes().front(); };  // above the grid's row 1
   EXPECT_NE(topMargin().find("\x1b[45m"), std::string::npos) << topMargin();
   takeTheJob(session);

@@ -50,6 +50,18 @@ class Tab {
     return this.evaluate((query) => document.querySelector(query).hidden, selector);
   }
 
+  getAttribute(selector, name) {
+    return this.evaluate(([query, attribute]) => document.querySelector(query).getAttribute(attribute),
+                         [selector, name]);
+  }
+
+  boundingBox(selector) {
+    return this.evaluate((query) => {
+      const { x, y, width, height } = document.querySelector(query).getBoundingClientRect();
+      return { x, y, width, height };
+    }, selector);
+  }
+
   // Until `fn` (which may be async) returns something true in the page.
   // (Polled from here: playwright's own takes a promise for true.)
   async waitForFunction(fn, arg, timeoutMs = 30000) {
@@ -89,6 +101,18 @@ class PlaywrightTab extends Tab {
   }
   async click(selector) { await this.page.click(selector); }
   async tap(selector) { await this.page.tap(selector); }
+  // The mouse at page coordinates: move (in `steps`), down, up, click
+  // (`button`: "left" or "right"), double-click.
+  get mouse() {
+    const mouse = this.page.mouse;
+    return {
+      move: (x, y, steps = 1) => mouse.move(x, y, { steps }),
+      down: () => mouse.down(),
+      up: () => mouse.up(),
+      click: (x, y, button = "left") => mouse.click(x, y, { button }),
+      dblclick: (x, y) => mouse.dblclick(x, y),
+    };
+  }
   async type(text) { await this.page.keyboard.type(text); }
   async press(keys) { await this.page.keyboard.press(keys); }
   async insertText(text) { await this.page.keyboard.insertText(text); }
@@ -98,11 +122,13 @@ class PlaywrightTab extends Tab {
     const devtools = await this.devtools();
     await devtools.send("Input.dispatchKeyEvent", { type: "keyDown", key: character, text: character });
     await devtools.send("Input.dispatchKeyEvent", { type: "keyUp", key: character });
-    await devtools.detach();
   }
   screenshot(clip) { return this.page.screenshot({ clip }); }
   async setViewport(width, height) { await this.page.setViewportSize({ width, height }); }
-  devtools() { return this.context.newCDPSession(this.page); }
+  async devtools() {
+    this.session ??= await this.context.newCDPSession(this.page);
+    return this.session;
+  }
   async close() { await this.context.close(); }
 }
 
@@ -125,6 +151,16 @@ class PuppeteerTab extends Tab {
   }
   async click(selector) { await this.page.click(selector); }
   async tap(selector) { await this.page.tap(selector); }
+  get mouse() {
+    const mouse = this.page.mouse;
+    return {
+      move: (x, y, steps = 1) => mouse.move(x, y, { steps }),
+      down: () => mouse.down(),
+      up: () => mouse.up(),
+      click: (x, y, button = "left") => mouse.click(x, y, { button }),
+      dblclick: (x, y) => mouse.click(x, y, { count: 2 }),
+    };
+  }
   async type(text) { await this.page.keyboard.type(text); }
   async press(keys) {
     const { modifiers, key } = chord(keys);
@@ -160,9 +196,16 @@ async function launchChromium() {
     chromiumSandbox: !asRoot,
   });
   return {
-    // A tab in a context of its own: its own storage, caches and service workers.
-    async newTab({ width, height, touch, initScripts }) {
-      const context = await browser.newContext({ viewport: { width, height }, hasTouch: touch });
+    // A tab in a context of its own: its own storage, caches and service
+    // workers. `device`: { width, height, touch, mobile, scale } (a phone: a
+    // mobile viewport, touch, its pixel ratio); `permissions` such as
+    // clipboard-read, for `origin`.
+    async newTab({ device, permissions = [], origin, initScripts }) {
+      const { width, height, touch = false, mobile = false, scale = 1 } = device;
+      const context = await browser.newContext({
+        viewport: { width, height }, hasTouch: touch, isMobile: mobile, deviceScaleFactor: scale,
+      });
+      if (permissions.length > 0) await context.grantPermissions(permissions, { origin });
       const page = await context.newPage();
       for (const script of initScripts) await page.addInitScript(script);
       return new PlaywrightTab(context, page);
@@ -182,13 +225,18 @@ async function launchFirefox() {
     // Without a sound device (a CI runner, a container) Firefox keeps every
     // AudioContext suspended for ever; its mock audio back end gives the
     // context a running clock, as headless Chromium's fake output does.
-    extraPrefsFirefox: { "media.cubeb.force_mock_context": true },
+    // The clipboard's calls as a test's own: Firefox has no permission to
+    // grant for them (the headless browser keeps a clipboard of its own).
+    extraPrefsFirefox: { "media.cubeb.force_mock_context": true, "dom.events.testing.asyncClipboard": true },
   });
   return {
-    async newTab({ width, height, touch, initScripts }) {
+    // (A mobile viewport is Chromium's: WebDriver BiDi sets the size, the
+    // pixel ratio and touch, and Firefox lays the page out as on a desktop.)
+    async newTab({ device, initScripts }) {
+      const { width, height, touch = false, mobile = false, scale = 1 } = device;
       const context = await browser.createBrowserContext();
       const page = await context.newPage();
-      await page.setViewport({ width, height, hasTouch: touch });
+      await page.setViewport({ width, height, hasTouch: touch || mobile, deviceScaleFactor: scale });
       for (const script of initScripts) await page.evaluateOnNewDocument(script);
       return new PuppeteerTab(context, page);
     },

@@ -8,11 +8,12 @@ import { after, test } from "node:test";
 import { fileURLToPath } from "node:url";
 
 import { enginesToRun, launch } from "./engines.mjs";
+import { line, lines } from "./expected_lines.mjs";
 import { serveSite } from "./site_server.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 
-export const advert = "WANTED: Someone to babysit four year old...$50....Want the job? (y/n)";
+export const advert = line("advert");
 
 // The PC's palette as the colour adapter drew it (colour 6 brown, not dark
 // yellow), as the page's computed colours.
@@ -63,18 +64,23 @@ export const trimmed = (text) => text.replace(/ +$/, "");
 function notePolicyViolations() {
   window.policyViolations = [];
   document.addEventListener("securitypolicyviolation", (event) => {
-    window.policyViolations.push({ directive: event.effectiveDirective, blocked: event.blockedURI, sample: event.sample });
+    const { effectiveDirective: directive, blockedURI: blocked, sample } = event;
+    window.policyViolations.push({ directive, blocked, sample });
   });
 }
 
 export class GamePage {
-  // `touch`: a touch screen, as a phone's. `initScript`: run in the page
-  // before its own scripts. `site`: a server of the site already running.
-  static async open(engine, { initScript, touch = false, site } = {}) {
+  // `touch`: a touch screen; `phone`: a phone held upright (390 x 844, a
+  // mobile viewport and touch); `permissions`: such as clipboard-read.
+  // `initScript`: run in the page before its own scripts. `site`: a server
+  // of the site already running.
+  static async open(engine, { initScript, touch = false, phone = false, permissions = [], site } = {}) {
     const server = site ?? (await serveSite(siteDirectory()));
     const browser = await browserFor(engine);
+    const device = phone ? { width: 390, height: 844, touch: true, mobile: true, scale: 3 }
+                         : { width: 1024, height: 768, touch };
     const initScripts = [notePolicyViolations, ...(initScript ? [initScript] : [])];
-    const tab = await browser.newTab({ width: 1024, height: 768, touch, initScripts });
+    const tab = await browser.newTab({ device, permissions, origin: server.url, initScripts });
     const game = new GamePage(site ? null : server, server.url, tab);
     try {
       await tab.goto(server.url);
@@ -130,6 +136,20 @@ export class GamePage {
     return this.tab.evaluate(() => [...document.querySelectorAll("#grid .row")].map((row) => row.textContent));
   }
 
+  // What the page's text field holds (the line being typed) and its caret.
+  async field() {
+    return this.tab.evaluate(() => {
+      const field = document.getElementById("keys");
+      return { value: field.value, caret: field.selectionStart, focused: document.activeElement === field };
+    });
+  }
+
+  // Chromium's DevTools protocol (a scenario that asks for it runs in
+  // Chromium alone).
+  devtools() {
+    return this.tab.devtools();
+  }
+
   async text() {
     return (await this.rows()).join("\n");
   }
@@ -180,6 +200,16 @@ export class GamePage {
     await this.tab.press("Enter");
   }
 
+  // Waits for the answer to `line` (typed already): the rows between its
+  // echo and the bare prompt below it.
+  waitForAnswer(line, timeoutMs = 10000) {
+    return this.waitFor((rows) => {
+      const echo = rows.findLastIndex((row) => trimmed(row) === `>${line}`);
+      const prompt = rows.findLastIndex((row) => trimmed(row) === ">");
+      return echo >= 0 && prompt > echo ? rows.slice(echo + 1, prompt).map(trimmed) : null;
+    }, timeoutMs, `the answer to ${line}`);
+  }
+
   // Cuts the opening's pauses short with key presses until the advert begins,
   // then waits for its question with a bare prompt below it.
   async hurryToTheQuestion() {
@@ -224,7 +254,7 @@ export class GamePage {
   async takeTheJob() {
     await this.hurryToTheQuestion();
     await this.typeLine("y");
-    await this.waitForText("Living Room. Several nice chairs");
+    await this.waitForText(lines("livingRoom")[0]);
     await this.waitFor((rows) => rows.some((row) => trimmed(row) === ">"), 15000, "the first prompt");
   }
 }

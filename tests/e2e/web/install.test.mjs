@@ -9,6 +9,7 @@ import { tmpdir } from "node:os";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 
+import { line } from "./expected_lines.mjs";
 import { GamePage, scenario, siteDirectory, trimmed } from "./game_page.mjs";
 import { serveSite } from "./site_server.mjs";
 
@@ -25,7 +26,9 @@ function cacheNames(game) {
   return game.tab.evaluate(() => caches.keys());
 }
 
-const versionOf = (site) => /const version = "([0-9a-f]+)";/.exec(readFileSync(join(site, "service-worker.js"), "utf8"))[1];
+// The version stamped into a site's worker.
+const versionOf = (site) =>
+  /const version = "([0-9a-f]+)";/.exec(readFileSync(join(site, "service-worker.js"), "utf8"))[1];
 
 // What a build does to a changed site: the worker stamped again.
 function stampTheWorker(site) {
@@ -51,7 +54,8 @@ scenario("the manifest names the game, starts at the site, stands alone, and its
       return { manifest, base: new URL(".", link.href).href, icons };
     });
     assert.equal(manifest.name, "Moonrattle");
-    assert.ok(manifest.short_name.length > 0 && manifest.short_name.length <= 12, "a short name that fits under an icon");
+    assert.ok(manifest.short_name.length > 0 && manifest.short_name.length <= 12,
+              "a short name, which fits under an icon");
     assert.equal(new URL(manifest.start_url, base).href, game.serverUrl);
     assert.equal(new URL(manifest.scope, base).href, game.serverUrl);
     assert.equal(manifest.display, "standalone");
@@ -86,7 +90,8 @@ scenario("Chromium finds the page installable", async (engine) => {
   } finally {
     await game.close();
   }
-}, { only: "chromium", why: "the installability check is Chromium's DevTools protocol (Page.getInstallabilityErrors)" });
+}, { only: "chromium", why: "the installability check is Chromium's DevTools protocol (Page.getInstallabilityErrors)",
+});
 
 scenario("after the first visit the page reloads and plays with its server gone", async (engine) => {
   const server = await serveSite(siteDirectory());
@@ -99,7 +104,7 @@ scenario("after the first visit the page reloads and plays with its server gone"
     await game.start();
     await game.takeTheJob();
     await game.typeLine("i");
-    await game.waitFor((rows) => rows.some((row) => trimmed(row) === "You are empty-handed."), 10000, "the inventory");
+    await game.waitFor((rows) => rows.some((row) => trimmed(row) === line("emptyHanded")), 10000, "the inventory");
     assert.deepEqual(game.consoleProblems, []);
     assert.deepEqual(await game.policyViolations(), []);
   } finally {
@@ -119,7 +124,7 @@ scenario("a rebuilt site's worker takes over on the next visit, and the visit af
     assert.deepEqual(await waitForTheOfflineCopy(game), [`moonrattle-${first}`]);
 
     const page = join(site, "index.html");
-    writeFileSync(page, readFileSync(page, "utf8").replace("<title>Moonrattle</title>", "<title>Moonrattle, rebuilt</title>"));
+    writeFileSync(page, readFileSync(page, "utf8").replace("<title>Moonrattle</title>", "<title>Moonrattle 2</title>"));
     stampTheWorker(site);
     const second = versionOf(site);
     assert.notEqual(second, first, "a new version from the new contents");
@@ -130,7 +135,7 @@ scenario("a rebuilt site's worker takes over on the next visit, and the visit af
       async (name) => (await caches.keys()).join() === name, `moonrattle-${second}`, 15000);
 
     await game.visitAgain();
-    assert.equal(await game.tab.evaluate(() => document.title), "Moonrattle, rebuilt");
+    assert.equal(await game.tab.evaluate(() => document.title), "Moonrattle 2");
     assert.deepEqual(await cacheNames(game), [`moonrattle-${second}`], "the old copy is gone");
     assert.deepEqual(game.consoleProblems, []);
   } finally {

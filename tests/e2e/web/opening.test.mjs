@@ -5,15 +5,12 @@ import assert from "node:assert/strict";
 
 import pngjs from "pngjs";
 
+import { line, lines } from "./expected_lines.mjs";
 import { GamePage, advert, palette, scenario, trimmed } from "./game_page.mjs";
 
 const { PNG } = pngjs;
 
-const titleLines = [
-  [4, "               And now..."],
-  [9, "The night you shan't forget shall be..."],
-  [14, "    The night his parents went out!"],
-];
+const titleLines = [4, 9, 14].map((row, index) => [row, lines("titleLines")[index]]);
 const boxDrawing = new Set([..." \u2500\u2502\u250C\u2510\u2514\u2518\u251C\u2524\u252C\u2534\u253C"]);
 
 async function withGame(engine, body, options) {
@@ -83,17 +80,19 @@ scenario("the title lines come to rest on rows 4, 9 and 14 in white on magenta, 
     const cursorHidden = await game.tab.evaluate(() => document.getElementById("cursor").hidden);
     assert.equal(cursorHidden, true, "no cursor while no line is read");
 
-    // The grid fills a 4:3 screen as large as the window allows, and follows a resize.
+    // The grid fills a 4:3 screen as large as the window allows beside the
+    // buttons' strip below it (36 px), and follows a resize; the buttons
+    // never cover it.
     const boxes = () =>
       game.tab.evaluate(() =>
-        ["screen", "grid"].map((id) => {
+        ["screen", "grid", "controls"].map((id) => {
           const { x, y, width, height } = document.getElementById(id).getBoundingClientRect();
           return [x, y, width, height].map(Math.round);
         }));
-    assert.deepEqual(await boxes(), [[0, 0, 1024, 768], [0, 0, 1024, 768]]);
+    assert.deepEqual(await boxes(), [[24, 0, 976, 732], [24, 0, 976, 732], [0, 732, 1024, 36]]);
     await game.tab.setViewport(800, 900);
     await game.tab.sleep(100);
-    assert.deepEqual(await boxes(), [[0, 150, 800, 600], [0, 150, 800, 600]]);
+    assert.deepEqual(await boxes(), [[0, 132, 800, 600], [0, 132, 800, 600], [0, 732, 800, 36]]);
   });
 });
 
@@ -129,12 +128,12 @@ scenario("a bad answer is asked again; y brings the arrival and the Living Room 
     await game.typeLine("maybe");
     await game.waitFor((rows) => {
       const at = rows.findLastIndex((row) => trimmed(row) === ">maybe");
-      return at >= 0 && trimmed(rows[at + 1]) === "Well...DOST THOU WANT THE JOB???" && trimmed(rows[at + 2]) === ">";
+      return at >= 0 && trimmed(rows[at + 1]) === line("askedAgain") && trimmed(rows[at + 2]) === ">";
     }, 10000, "the question asked again");
     await game.typeLine("y");
     const rows = await game.waitFor((rows) => rows.some((row) => trimmed(row) === ">"), 10000, "the first prompt");
-    assert.ok(rows.some((row) => row.startsWith("You walk up to the door and knock.")));
-    const livingRoom = rows.findIndex((row) => row.startsWith("Living Room. Several nice chairs")) + 1;
+    assert.ok(rows.some((row) => row.startsWith(lines("arrival")[2])));
+    const livingRoom = rows.findIndex((row) => row.startsWith(lines("livingRoom")[0])) + 1;
     assert.ok(livingRoom > 0);
     const prompt = rows.findIndex((row) => trimmed(row) === ">") + 1;
     assert.deepEqual((await game.runs(livingRoom)).map((run) => run.colour), [7]);
@@ -156,16 +155,16 @@ scenario("a key starts the game; refusing the job leaves the last screen standin
          async (engine) => {
   await withGame(engine, async (game) => {
     await game.tab.press("Space");
-    await game.waitForText("And now...", 15000);
+    await game.waitForText(lines("titleLines")[0].trim(), 15000);
     await game.hurryToTheQuestion();
     await game.typeLine("n");
-    await game.waitForText("A wise decision.");
+    await game.waitForText(line("wiseDecision"));
     await game.tab.waitForSelector("#again:not([hidden])", 10000);
     const rows = await game.rows();
     assert.ok(rows.some((row) => trimmed(row) === advert), "the last screen stays");
     assert.ok(rows.some((row) => trimmed(row) === ">n"));
     await game.tab.click("#again");
-    await game.waitForText("And now...", 15000);
+    await game.waitForText(lines("titleLines")[0].trim(), 15000);
     assert.equal(await game.tab.isHidden("#again"), true);
   });
 });

@@ -2,6 +2,7 @@
 // the editing keys, Q and Ctrl+C, each ending with the last screen standing.
 import assert from "node:assert/strict";
 
+import { line, lines } from "./expected_lines.mjs";
 import { GamePage, scenario, trimmed } from "./game_page.mjs";
 
 async function withTheJobTaken(engine, body) {
@@ -57,11 +58,11 @@ scenario("characters of the code page from a layout's keys and from text input; 
 
 scenario("a walk, GET and I", async (engine) => {
   await withTheJobTaken(engine, async (game) => {
-    assert.ok((await answerTo(game, "get spray can")).includes("Ok, spray can: taken."));
-    assert.ok((await answerTo(game, "n")).some((row) => row.startsWith("East Hall. The long hall continues")));
+    assert.ok((await answerTo(game, "get spray can")).includes(line("sprayCanTaken")));
+    assert.ok((await answerTo(game, "n")).some((row) => row.startsWith(lines("eastHall")[0])));
     const inventory = await answerTo(game, "i");
     assert.deepEqual(inventory.filter((row) => row !== ""),
-                     ["You are currently carrying the following:", "A spray can"]);
+                     [line("carrying"), "A spray can"]);
   });
 });
 
@@ -85,14 +86,14 @@ scenario("a line edited with Home, Insert, Ctrl+Left and Delete", async (engine)
     assert.equal(await game.tab.evaluate(() => document.activeElement.id), "keys", "Tab keeps the focus");
     for (let i = 0; i < 3; ++i) await keys.press("Backspace");
     await keys.press("Enter");
-    await game.waitForText("Ok, spray can: taken.");
+    await game.waitForText(line("sprayCanTaken"));
   });
 });
 
 scenario("Q ends the game with its last screen and a way to play again", async (engine) => {
   await withTheJobTaken(engine, async (game) => {
     await game.typeLine("q");
-    await game.waitForText("Look out for Moonrattle II: Tumblewick! Available now!");
+    await game.waitForText(line("farewell"));
     await game.tab.waitForSelector("#again:not([hidden])", 10000);
     assert.ok((await game.rows()).some((row) => trimmed(row) === ">q"));
     assert.equal(await game.tab.evaluate(() => document.getElementById("cursor").hidden), true);
@@ -104,9 +105,9 @@ scenario("Ctrl+C prints *Break* below the line being typed and ends the game", a
     await game.tab.type("get");
     await game.tab.press("Control+c");
     const rows = await game.waitFor((rows) => {
-      const at = rows.findLastIndex((row) => trimmed(row) === "*Break*");
+      const at = rows.findLastIndex((row) => trimmed(row) === line("breakMark"));
       return at > 0 && trimmed(rows[at - 1]) === ">get" ? rows : null;
-    }, 10000, "*Break*");
+    }, 10000, line("breakMark"));
     assert.ok(rows);
     await game.tab.waitForSelector("#again:not([hidden])", 10000);
   });
@@ -117,7 +118,7 @@ scenario("on a touch screen a tap starts the game, a tap on the screen takes the
   const game = await GamePage.open(engine, { touch: true });
   try {
     await game.tab.tap("#start");
-    await game.waitForText("And now...", 15000);
+    await game.waitForText(lines("titleLines")[0].trim(), 15000);
     await game.tab.evaluate(() => document.activeElement.blur());
     await game.tab.tap("#screen");
     assert.equal(await game.tab.evaluate(() => document.activeElement.id), "keys", "the keyboard's text field");
@@ -126,7 +127,7 @@ scenario("on a touch screen a tap starts the game, a tap on the screen takes the
     await game.hurryToTheQuestion();
     await game.tab.insertText("y");
     await game.tab.press("Enter");
-    await game.waitForText("Living Room. Several nice chairs");
+    await game.waitForText(lines("livingRoom")[0]);
     await game.waitFor((rows) => rows.some((row) => trimmed(row) === ">"), 15000, "the first prompt");
     await game.tab.insertText("look");
     await game.waitFor((rows) => rows.some((row) => trimmed(row) === ">look"), 5000, "the text typed");

@@ -76,6 +76,41 @@ scenario("the advert's clicks: 69 pairs of 100 Hz and 12 kHz, half a tick and a 
   }
 }, { timed: true });
 
+// The most oscillators sounding at once, from the notes' start and stop times.
+function mostAtOnce(tones) {
+  const edges = tones.flatMap((tone) => [[tone.start, 1], [tone.stop ?? Infinity, -1]]);
+  edges.sort((a, b) => a[0] - b[0] || a[1] - b[1]);  // a stop before a start at the same moment
+  let sounding = 0;
+  let most = 0;
+  for (const [, change] of edges) most = Math.max(most, (sounding += change));
+  return most;
+}
+
+scenario("forty refused characters ring one bell at a time: nothing sounds louder than one tone", async (engine) => {
+  const game = await GamePage.open(engine, { initScript: noteTheAudioGraph });
+  try {
+    await game.start();
+    await game.takeTheJob();
+    await game.tab.insertText("x".repeat(255));
+    await game.tab.insertText("x".repeat(40));  // each one past the line's greatest length rings
+    await game.tab.press("Home");  // taken once the forty are
+    await game.tab.waitForFunction(() => document.getElementById("keys").selectionStart === 0);
+    const { tones, gains } = await game.tab.evaluate(() => ({
+      tones: window.notedTones,
+      gains: window.notedGains.map((gain) => gain.gain.value),
+    }));
+    const bells = tones.slice(138);
+    assert.ok(bells.length >= 1, "the bell rings");
+    assert.ok(bells.length < 40, `${bells.length} bells for forty refusals`);
+    assert.equal(mostAtOnce(tones), 1, "one oscillator at a time");
+    assert.equal(gains.length, 1, "one gain, the volume, for every sound");
+    assert.ok(gains[0] > 0 && gains[0] < 0.5);
+    assert.deepEqual(game.consoleProblems, []);
+  } finally {
+    await game.close();
+  }
+});
+
 scenario("the mute toggle silences the speaker and brings it back", async (engine) => {
   const game = await GamePage.open(engine, { initScript: noteTheAudioGraph });
   try {
@@ -86,6 +121,7 @@ scenario("the mute toggle silences the speaker and brings it back", async (engin
     await game.tab.click("#mute");
     assert.equal(await level(), 0);
     assert.equal(await game.tab.textContent("#mute"), "Sound: off");
+    assert.equal(await game.tab.getAttribute("#mute", "aria-checked"), "false", "a switch, off: no contradiction");
     await game.tab.click("#mute");
     assert.equal(await level(), loud);
     assert.deepEqual(game.consoleProblems, []);

@@ -8,17 +8,17 @@ take_the_job
 type_text "NOR"
 wait_for ">NOR" || fail "the line typed does not show"
 press C-c
-wait_for "*Break*" || fail "no *Break* after Ctrl+C at the prompt"
+wait_for "$(text breakMark)" || fail "no *Break* after Ctrl+C at the prompt"
 status=$(exit_status)
 [ "$status" = 0 ] || fail "exit status $status after Ctrl+C, not 0"
 screen | grep -qF ">NOR" || fail "the last screen was cleared"
-screen | grep -qF "Living Room." || fail "the last screen was cleared"
+screen | grep -qF "$(text livingRoom | head -1)" || fail "the last screen was cleared"
 end_game
 
 start_game 80 25
-wait_for "A n d   n o w" || fail "no opening"
+wait_for "$(text titleLines | head -1 | two_columns_a_cell)" || fail "no opening"
 press C-c
-wait_for "* B r e a k *" || fail "no *Break* in the forty-column opening"
+wait_for "$(text breakMark | two_columns_a_cell)" || fail "no *Break* in the forty-column opening"
 status=$(exit_status)
 [ "$status" = 0 ] || fail "exit status $status after Ctrl+C in the opening, not 0"
 echo "passed"

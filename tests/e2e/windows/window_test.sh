@@ -10,16 +10,18 @@ coloured_row() { coloured_screen | sed -n "${1}p"; }
 on_magenta() { printf '%s\n' "$1" | grep -qE "$(printf '\033')\\[([0-9]+;)*45(;[0-9]+)*m"; }
 
 start_game 100 30
-wait_for "A n d   n o w" || fail "no opening"
+first_title=$(text titleLines | head -1 | two_columns_a_cell)
+wait_for "$first_title" || fail "no opening"
 # The grid's 25 rows stand on rows 3-27, its 80 columns on 11-90.
 top=$(coloured_row 1)
 on_magenta "$top" || fail "the margin above the grid is not magenta: $top"
-opening_row=$(screen | grep -n "A n d   n o w" | head -1 | cut -d: -f1)
+opening_row=$(screen | grep -nF "$first_title" | head -1 | cut -d: -f1)
 [ "$opening_row" -ge 3 ] && [ "$opening_row" -le 27 ] || fail "the opening stands on row $opening_row"
 take_the_job
-room=$(screen | grep "Living Room. Several nice chairs")
+first_room=$(text livingRoom | head -1)
+room=$(screen | grep -F "$first_room")
 case "$room" in
-  "          Living Room."*) ;;
+  "          $first_room"*) ;;
   *) fail "the text is not centred: '$room'" ;;
 esac
 top=$(coloured_row 1)
@@ -29,6 +31,5 @@ on_magenta "$side" && fail "the margin is still magenta in the text mode: $side"
 end_game
 
 start_game 79 24
-wait_for "Moonrattle needs a console window of at least 80 x 24." || fail "no notice"
-wait_for "This one is 79 x 24." || fail "the notice does not give the window's size"
+wait_for_text windowTooSmall || fail "no notice of the size needed and the window's own"
 echo "passed"

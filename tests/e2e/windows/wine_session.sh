@@ -29,7 +29,11 @@ trap 'end_game; rm -rf "$work"' EXIT
 # left out, so the tones are silent, as on a machine without a sound card.
 # With `sound_file` set, wine's ALSA driver plays into that file instead
 # (raw samples as the game sends them), through a configuration of its own.
+# `redirect` (say "<$work/moves.txt") redirects the game's standard streams;
+# `command` replaces the game's command line (say, a cmd.exe that runs it).
 sound_file=""
+redirect=""
+command=""
 start_game() {
   drivers="WINEDLLOVERRIDES='winealsa.drv,winepulse.drv,wineoss.drv=d'"
   if [ -n "$sound_file" ]; then
@@ -44,7 +48,7 @@ start_game() {
 trap : INT
 echo \$\$ >'$work/runner'
 stty -g >'$work/stty-before'
-WINEPREFIX='$prefix' WINEDEBUG=-all $drivers '$wine' '$game' 2>'$work/stderr'
+WINEPREFIX='$prefix' WINEDEBUG=-all $drivers ${command:-"'$wine' '$game'"} $redirect 2>'$work/stderr'
 status=\$?
 stty -g >'$work/stty-after'
 echo \$status >'$work/status'
@@ -55,6 +59,8 @@ RUN
 }
 
 screen() { tmux -S "$socket" capture-pane -p -t "$pane"; }
+# The pane's title, as the program in it last set it.
+title() { tmux -S "$socket" display -p -t "$pane" '#{pane_title}'; }
 coloured_screen() { tmux -S "$socket" capture-pane -p -e -t "$pane"; }
 
 fail() {
@@ -64,11 +70,59 @@ fail() {
   exit 1
 }
 
+# The game's texts the tests expect, in the table the terminal's and the
+# page's tests read too (tests/support/expected_lines.txt says how it is
+# written).
+expected_lines="$(dirname "$0")/../../support/expected_lines.txt"
+
+# text NAME: the lines of the text the table holds under NAME; for a name it
+# lacks, a line that no screen shows, so that whatever waits for it fails.
+text() {
+  awk -v name="$1" '
+    /^#/ || /^[ \t]*$/ { next }
+    /^[|]/ { if (on) print substr($0, 2); next }
+    { sub(/ +$/, ""); on = $0 == name; found = found || on }
+    END { if (!found) print "(no text named " name " in the table)" }' "$expected_lines"
+}
+
+# holds_text NAME: whether the rows on standard input hold each line of the
+# text NAME, each in a row below the one before.
+holds_text() {
+  awk -v name="$1" -v table="$expected_lines" '
+    BEGIN {
+      n = k = 0
+      while ((getline row < table) > 0) {
+        if (row ~ /^#/ || row ~ /^[ \t]*$/) continue
+        if (row ~ /^[|]/) { if (on) wanted[n++] = substr(row, 2); continue }
+        sub(/ +$/, "", row)
+        on = row == name
+      }
+    }
+    k < n && (wanted[k] == "" || index($0, wanted[k])) { k++ }
+    END { exit !(n > 0 && k == n) }'
+}
+
+# A line of the forty-column mode as the pane shows it: each cell two columns
+# wide, its character in the first; the blanks before it left out.
+two_columns_a_cell() { sed 's/^ *//; s/./& /g; s/ *$//'; }
+
 # wait_for TEXT [SECONDS]: until the pane shows TEXT (a fixed string).
 wait_for() {
   tries=$((${2:-30} * 10))
   while [ "$tries" -gt 0 ]; do
     screen | grep -qF -- "$1" && return 0
+    sleep 0.1
+    tries=$((tries - 1))
+  done
+  return 1
+}
+
+# wait_for_text NAME [SECONDS]: until the pane holds the text NAME of the
+# table, each line in a row below the one before.
+wait_for_text() {
+  tries=$((${2:-30} * 10))
+  while [ "$tries" -gt 0 ]; do
+    screen | holds_text "$1" && return 0
     sleep 0.1
     tries=$((tries - 1))
   done
@@ -134,10 +188,10 @@ take_the_job() {
     sleep 0.1
     tries=$((tries - 1))
   done
-  wait_for "Want the job? (y/n)" || fail "no question"
+  wait_for "$(text advert)" || fail "no question"
   wait_for_prompt || fail "no prompt below the question"
   type_line y
-  wait_for "Living Room. Several nice chairs" || fail "no living room after y"
+  wait_for "$(text livingRoom | head -1)" || fail "no living room after y"
   # An escapade may be announced at the first look: its lines and pauses
   # come before the prompt, and keys typed meanwhile would cut them short.
   wait_for_prompt || fail "no prompt after the first look"
@@ -167,6 +221,9 @@ cpu_ticks() { awk '{ sub(/^.*\) /, ""); print $12 + $13 }' "/proc/$1/stat"; }
 # The pane's terminal modes as they were before the game and after it.
 stty_before() { cat "$work/stty-before"; }
 stty_after() { cat "$work/stty-after"; }
+
+# windows_path FILE: FILE as a Windows program names it (wine's drive Z: is /).
+windows_path() { printf 'Z:%s' "$1" | tr / '\\'; }
 
 # exit_status [SECONDS]: the game's status once it has ended.
 exit_status() {

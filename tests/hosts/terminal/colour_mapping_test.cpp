@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "console/pc_colour.h"
 #include "state/numbered_array.h"
 
 namespace {
@@ -32,20 +33,6 @@ TEST(ColourMapping, TheGamesColours) {
   EXPECT_EQ(foregroundFor(10, 8), (TerminalColour{2, true}));  // light green
   EXPECT_EQ(foregroundFor(10, 16), (TerminalColour{10, false}));
   EXPECT_EQ(backgroundFor(5, 8), 5);  // magenta
-}
-
-TEST(ColourMapping, EachModeDrawsItsCellsInItsOwnColours) {
-  Screen screen;
-  const Cell green{'>', PcColour::lightGreen};
-  screen.mode = DisplayMode::text;
-  EXPECT_EQ(pcColoursOf(screen, green), (PcColours{PcColour::lightGreen, PcColour::black}));
-  screen.mode = DisplayMode::fourColour;
-  screen.background = 5;
-  EXPECT_EQ(pcColoursOf(screen, green), (PcColours{PcColour::white, PcColour::magenta}));
-  EXPECT_EQ(pcColoursOf(screen, Cell{' ', PcColour::lightGrey}),
-            (PcColours{PcColour::white, PcColour::magenta}));  // the blanks are magenta too
-  screen.mode = DisplayMode::twoColour;
-  EXPECT_EQ(pcColoursOf(screen, green), (PcColours{PcColour::white, PcColour::black}));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "console/clock.h"
 #include "console/terminated.h"
 #include "console/text_screen.h"
 #include "hosts/make_host.h"
@@ -43,10 +44,8 @@ void run(Host& host) {
   screen.background = 5;
   screen.clears = 1;
   for (int row = 24; row >= 6; --row) {
-    screen.cursorRow = row + 1;
-    host.showStep(screen);
     screen.cursorRow = row;
-    host.showStep(screen);
+    host.linger(screen, clockTick);
     write(screen, row + 1, 1, std::string(25, ' '));
     write(screen, row, 1, "               And now...");
   }
@@ -95,7 +94,7 @@ void run(Host& host) {
 int main() {
   int status = 0;
   {
-    auto host = makeHost();
+    auto host = makeHost(HostOptions{});
     try {
       run(*host);
     } catch (const Terminated& end) {

@@ -134,10 +134,34 @@ TEST(KeyParser, EscAloneIsTheEscKeyOnceTheWaitRunsOut) {
   EXPECT_EQ(parse(parser, "|"), Inputs{key(KeyKind::escape)});
   EXPECT_FALSE(parser.pending());
   expectCases({
-      {"Esc and a letter", "\x1bx", {key(KeyKind::escape), character('x')}},
+      {"Esc, the wait, a letter", "\x1b|x", {key(KeyKind::escape), character('x')}},
       {"two Escs", "\x1b\x1b|", {key(KeyKind::escape), key(KeyKind::escape)}},
       {"Esc before Enter", "\x1b\r", {key(KeyKind::escape), key(KeyKind::enter)}},
+      {"Esc before Backspace", "\x1b\x7f", {key(KeyKind::escape), key(KeyKind::backspace)}},
+      {"Esc before Ctrl+C", "\x1b\x03", {key(KeyKind::escape), key(KeyKind::ctrlBreak)}},
   });
+}
+
+// Esc and a character within the wait is Alt and that key, which typed
+// nothing on the PC: one key press the editor ignores.
+TEST(KeyParser, EscAndACharacterWithinTheWaitIsOneAltKeyThatTypesNothing) {
+  const DecodedInput alt = key(KeyKind::other);
+  expectCases({
+      {"Alt+x", "\x1bxy", {alt, character('y')}},
+      {"Alt+Shift+X, Alt+space, Alt+~", "\x1bX\x1b \x1b~", {alt, alt, alt}},
+      {"Alt with a character of the code page", "\x1b\xc3\xa9", {alt}},
+      {"Alt with one it lacks", "\x1b\xf0\x9f\x98\x80", {alt}},
+      {"Alt with a character cut short by Enter", "\x1b\xc3\r", {alt, key(KeyKind::enter)}},
+      {"Alt with a character cut short by the wait", "\x1b\xe2\x96|a", {alt, character('a')}},
+      {"Alt with a byte no character begins with", "\x1b\xffq", {alt, character('q')}},
+      // The first Esc is the Esc key; the second is judged by what follows.
+      {"Esc, then Alt+x", "\x1b\x1bx", {key(KeyKind::escape), alt}},
+      // Alt+[ and Alt+Shift+O begin a CSI and an SS3 sequence: once the wait
+      // runs out they are one key that types nothing too.
+      {"Alt+[", "\x1b[|a", {alt, character('a')}},
+      {"Alt+Shift+O", "\x1bO|a", {alt, character('a')}},
+  });
+  expectCases({{"outside UTF-8, Alt with a byte above ASCII", "\x1b\xe9z", {alt, character('z')}}}, false);
 }
 
 TEST(KeyParser, PasteMarkersAndFocusReportsLeaveNoTrace) {
@@ -152,11 +176,13 @@ TEST(KeyParser, TheTerminalsOwnKeyStringsComeFirst) {
   keys.emplace_back("\x1b[7$", KeyKind::end);   // ends off the grammar's final byte
   keys.emplace_back("\x1b[[A", KeyKind::home);  // goes on past it
   keys.emplace_back("\x1b\x1b[D", KeyKind::ctrlLeft);
+  keys.emplace_back("\033D", KeyKind::left);      // the VT52's: no Alt+Shift+D there
   keys.emplace_back("\x7f", KeyKind::deleteKey);  // single bytes keep their own meaning
   KeyParser parser(keys, true);
-  EXPECT_EQ(parse(parser, "\x1b[7$a\x1b[[A\x1b[[B\x1b\x1b[D\x7f"),
-            (Inputs{key(KeyKind::end), character('a'), key(KeyKind::home), key(KeyKind::other),
-                    key(KeyKind::ctrlLeft), key(KeyKind::backspace)}));
+  EXPECT_EQ(
+      parse(parser, "\x1b[7$a\x1b[[A\x1b[[B\x1b\x1b[D\033D\033E\x7f"),
+      (Inputs{key(KeyKind::end), character('a'), key(KeyKind::home), key(KeyKind::other),
+              key(KeyKind::ctrlLeft), key(KeyKind::left), key(KeyKind::other), key(KeyKind::backspace)}));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "console/pc_display.h"
 #include "console/text_screen.h"
 #include "hosts/shared/cp437/cp437.h"
 #include "hosts/terminal/colour_mapping.h"

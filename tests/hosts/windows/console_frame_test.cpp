@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/expected_lines.h"
+
 using namespace winconsole;
 
 namespace {
@@ -99,8 +101,8 @@ TEST(ConsoleFrame, ASmallWindowShowsTheNoticeInstead) {
   EXPECT_FALSE(frame.cursor);
   std::u16string all;
   for (int row = 0; row < frame.rows; ++row) all += rowText(frame, row) + u'\n';
-  EXPECT_NE(all.find(u"Moonrattle needs a console window of at least 80 x 24."), std::u16string::npos);
-  EXPECT_NE(all.find(u"This one is 79 x 24."), std::u16string::npos);
+  for (const std::string& line : expected::windowTooSmall)
+    EXPECT_NE(all.find(std::u16string(line.begin(), line.end())), std::u16string::npos) << line;
   EXPECT_EQ(all.find(u'M'), all.find(u"Moonrattle"));  // the grid's M is not drawn
   EXPECT_EQ(frame.lastUsedRow, 12);
 }

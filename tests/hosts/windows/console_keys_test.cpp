@@ -67,11 +67,56 @@ TEST(ConsoleKeys, CharactersThatCodePage437Holds) {
   for (const Case& c : cases) EXPECT_EQ(keyOf(c.event), c.expected) << c.what;
 }
 
-TEST(ConsoleKeys, CtrlCIsTheBreakKey) {
-  // With processed input off the console hands Ctrl+C over as a key.
-  EXPECT_EQ(keyOf({true, vkC, u'\x03', leftCtrl}), kind(KeyKind::ctrlBreak));
-  EXPECT_EQ(keyOf({true, vkC, 0, rightCtrl}), kind(KeyKind::ctrlBreak));
-  EXPECT_EQ(keyOf({true, vkC, u'c', 0}), Key::character('c'));
+TEST(ConsoleKeys, CtrlCIsTheBreakKeyOnlyWithoutAlt) {
+  const std::vector<Case> cases{
+      // With processed input off the console hands Ctrl+C over as a key.
+      {"Ctrl+C", {true, vkC, u'\x03', leftCtrl}, kind(KeyKind::ctrlBreak)},
+      {"right Ctrl+C, no character", {true, vkC, 0, rightCtrl}, kind(KeyKind::ctrlBreak)},
+      {"c", {true, vkC, u'c', 0}, Key::character('c')},
+      // AltGr is right Alt with left Ctrl: on Czech, Hungarian and Slovak
+      // keyboards AltGr+C types &, a character like any other.
+      {"AltGr+C typing &", {true, vkC, u'&', rightAltPressed | leftCtrl}, Key::character('&')},
+      {"Ctrl+Alt+C typing nothing", {true, vkC, 0, leftAltPressed | leftCtrl}, kind(KeyKind::other)},
+      {"Ctrl+Alt+C with the control code",
+       {true, vkC, u'\x03', leftAltPressed | leftCtrl},
+       kind(KeyKind::other)},
+  };
+  for (const Case& c : cases) EXPECT_EQ(keyOf(c.event), c.expected) << c.what;
+}
+
+TEST(ConsoleKeys, ControlCodesOfThePcsEditingKeys) {
+  const std::vector<Case> cases{
+      {"Ctrl+H is Backspace", {true, 0x48, u'\b', leftCtrl}, kind(KeyKind::backspace)},
+      {"Ctrl+I is Tab", {true, 0x49, u'\t', leftCtrl}, kind(KeyKind::tab)},
+      {"Ctrl+M is Enter", {true, 0x4D, u'\r', rightCtrl}, kind(KeyKind::enter)},
+      {"Ctrl+[ is Esc", {true, 0xDB, u'\x1b', leftCtrl}, kind(KeyKind::escape)},
+      {"Ctrl+J types nothing", {true, 0x4A, u'\n', leftCtrl}, kind(KeyKind::other)},
+      {"Alt+H types nothing", {true, 0x48, u'h', leftAltPressed}, kind(KeyKind::other)},
+  };
+  for (const Case& c : cases) EXPECT_EQ(keyOf(c.event), c.expected) << c.what;
+}
+
+// Alt held, a code typed on the keypad, Alt released: the console hands the
+// character over with the release of Alt (and so do pasted characters the
+// layout has no key for). The digits themselves type nothing, with Num Lock
+// on (VK_NUMPAD) or off (the keypad's editing keys).
+TEST(ConsoleKeys, CharactersTypedByTheirCodeOnTheKeypad) {
+  constexpr std::uint32_t alt = leftAltPressed;
+  const std::vector<Case> cases{
+      {"Alt+130 released: e acute", {false, vkMenu, u'\u00e9', 0}, Key::character(0x82)},
+      {"Alt+152 released: y diaeresis", {false, vkMenu, u'\u00ff', 0}, Key::character(0x98)},
+      {"Alt+0128 released: the Euro sign", {false, vkMenu, u'\u20ac', 0}, kind(KeyKind::other)},
+      {"Alt released after nothing", {false, vkMenu, 0, 0}, std::nullopt},
+      {"Alt pressed", {true, vkMenu, 0, alt}, std::nullopt},
+      {"keypad 1, Num Lock on", {true, 0x61, 0, alt}, std::nullopt},
+      {"keypad 1, Num Lock off", {true, vkEnd, 0, alt}, std::nullopt},
+      {"keypad 4, Num Lock off", {true, vkLeft, 0, alt}, std::nullopt},
+      {"keypad 5, Num Lock off", {true, vkClear, 0, alt}, std::nullopt},
+      {"grey End with Alt is still End", {true, vkEnd, 0, alt | enhanced}, kind(KeyKind::end)},
+      {"keypad End without Alt is End", {true, vkEnd, 0, 0}, kind(KeyKind::end)},
+      {"another key released with a character", {false, 0x41, u'a', 0}, std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(keyOf(c.event), c.expected) << c.what;
 }
 
 TEST(ConsoleKeys, EventsThatAreNoKeyPress) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/expected_lines.h"
+
 namespace {
 
 struct Case {
@@ -33,9 +35,7 @@ TEST(GridLayout, TheNoticeNamesTheWindowTheSizeNeededAndTheSizeItHas) {
   EXPECT_EQ(sizeNotice(20, 60, "terminal"),
             (std::vector<std::string>{"Moonrattle needs a terminal of at least 80 x 24.",
                                       "This one is 60 x 20.", "Please make it larger."}));
-  EXPECT_EQ(sizeNotice(24, 79, "console window"),
-            (std::vector<std::string>{"Moonrattle needs a console window of at least 80 x 24.",
-                                      "This one is 79 x 24.", "Please make it larger."}));
+  EXPECT_EQ(sizeNotice(24, 79, "console window"), expected::windowTooSmall);
 }
 
 TEST(GridLayout, TheNoticeFitsAnyWindow) {

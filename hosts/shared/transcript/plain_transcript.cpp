@@ -1,4 +1,4 @@
-#include "hosts/stream/plain_transcript.h"
+#include "hosts/shared/transcript/plain_transcript.h"
 
 #include <algorithm>
 

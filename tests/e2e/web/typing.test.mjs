@@ -1,0 +1,206 @@
+// Every way of typing into the page: an input method's compositions (a
+// desktop's and a phone keyboard's), a paste, a selection copied with
+// Ctrl+C, and Alt's shortcuts left to the browser.
+import assert from "node:assert/strict";
+
+import { line, lines } from "./expected_lines.mjs";
+import { GamePage, scenario, trimmed } from "./game_page.mjs";
+
+async function withGame(engine, options, body) {
+  const game = await GamePage.open(engine, options);
+  try {
+    await body(game);
+    assert.deepEqual(game.consoleProblems, [], "the page's console stays clean");
+  } finally {
+    await game.close();
+  }
+}
+
+const promptRow = (rows) => trimmed(rows.findLast((row) => row.startsWith(">")) ?? "");
+
+async function waitForPrompt(game, text, what = `the line ${text}`) {
+  return game.waitFor((rows) => promptRow(rows) === text, 5000, what);
+}
+
+// (WebDriver has no input method: these two run in Chromium alone.)
+const imeOnly = {
+  only: "chromium",
+  why: "an input method's compositions come only through Chromium's DevTools protocol (Input.imeSetComposition)",
+};
+
+scenario("a composition's committed text is typed once, wherever the input method composed it", async (engine) => {
+  await withGame(engine, {}, async (game) => {
+    await game.start();
+    await game.takeTheJob();
+    const ime = await game.devtools();
+    await game.tab.type("get ke");
+    await waitForPrompt(game, ">get ke");
+    await game.tab.waitForFunction(() => document.getElementById("keys").value === "get ke");  // by the next frame
+    assert.deepEqual(await game.field(), { value: "get ke", caret: 6, focused: true }, "the field holds the line");
+
+    // As a phone keyboard does: the word before the cursor is taken up
+    // again, composed on, and committed whole.
+    await ime.send("Input.imeSetComposition", { text: "ke", selectionStart: 2, selectionEnd: 2,
+                                                replacementStart: 4, replacementEnd: 6 });
+    await ime.send("Input.imeSetComposition", { text: "key", selectionStart: 3, selectionEnd: 3 });
+    assert.equal(promptRow(await game.rows()), ">get ke", "nothing is typed while it composes");
+    await ime.send("Input.insertText", { text: "key" });
+    await waitForPrompt(game, ">get key", "the composed word, its last letter typed once");
+
+    // A dead key's accent, then text the code page lacks, which is dropped.
+    await ime.send("Input.imeSetComposition", { text: " \u00B4", selectionStart: 2, selectionEnd: 2 });
+    await ime.send("Input.insertText", { text: " \u00E9" });
+    await waitForPrompt(game, ">get key \u00E9");
+    await ime.send("Input.imeSetComposition", { text: "\u4F60\u597D", selectionStart: 2, selectionEnd: 2 });
+    await ime.send("Input.insertText", { text: "\u4F60\u597D" });
+    await game.tab.press("End");  // a key after it, so that anything typed would show by now
+    await game.tab.waitForFunction(() => document.getElementById("keys").value === "get key \u00E9");
+    assert.equal(promptRow(await game.rows()), ">get key \u00E9");
+    await game.tab.press("Backspace");
+    await game.tab.press("Backspace");
+    await game.tab.press("Enter");
+    await game.waitForAnswer("get key");
+  });
+}, imeOnly);
+
+scenario("on a phone, a keyboard that composes every word (keydown 229) answers the job question",
+         async (engine) => {
+  await withGame(engine, { phone: true }, async (game) => {
+    await game.tab.tap("#start");
+    await game.hurryToTheQuestion();
+    const ime = await game.devtools();
+    const unidentified = { key: "Unidentified", code: "", windowsVirtualKeyCode: 229 };
+    // The keyboard's sequence for "y" and its Enter, as an Android keyboard
+    // sends them: an unnamed key down, the composition, its commit, then
+    // Enter as a named key.
+    await ime.send("Input.dispatchKeyEvent", { type: "keyDown", ...unidentified });
+    await ime.send("Input.imeSetComposition", { text: "y", selectionStart: 1, selectionEnd: 1 });
+    await ime.send("Input.dispatchKeyEvent", { type: "keyUp", ...unidentified });
+    await ime.send("Input.dispatchKeyEvent", { type: "keyDown", ...unidentified });
+    await ime.send("Input.insertText", { text: "y" });
+    await ime.send("Input.dispatchKeyEvent", { type: "keyUp", ...unidentified });
+    await waitForPrompt(game, ">y");
+    await ime.send("Input.dispatchKeyEvent", { type: "keyDown", key: "Enter", code: "Enter",
+                                                windowsVirtualKeyCode: 13, text: "\r" });
+    await ime.send("Input.dispatchKeyEvent", { type: "keyUp", key: "Enter", code: "Enter",
+                                                windowsVirtualKeyCode: 13 });
+    const rows = await game.waitFor((rows) => rows.some((row) => trimmed(row) === lines("livingRoom")[0]) ||
+                                              rows.some((row) => trimmed(row) === line("askedAgain")), 10000, "the answer");
+    assert.ok(!rows.some((row) => trimmed(row) === line("askedAgain")), "y was taken, not asked again");
+  });
+}, imeOnly);
+
+scenario("a paste is typed as keys: a line break is Enter, the line's 255 characters hold", async (engine) => {
+  await withGame(engine, { permissions: ["clipboard-read", "clipboard-write"] }, async (game) => {
+    await game.start();
+    await game.takeTheJob();
+    const paste = async (text) => {
+      await game.tab.evaluate((text) => navigator.clipboard.writeText(text), text);
+      await game.tab.press("Control+V");
+    };
+    await paste("get spray can\r\nn\u20AC");
+    await game.waitFor((rows) => {
+      const echo = rows.findLastIndex((row) => trimmed(row) === ">get spray can");
+      return echo >= 0 && rows.slice(echo).some((row) => trimmed(row) === line("sprayCanTaken")) &&
+             promptRow(rows) === ">n";
+    }, 10000, "the first line's answer, and the second line typed (the euro sign dropped) but not entered");
+    await game.tab.press("Backspace");
+    await paste("x".repeat(300));
+    await game.tab.waitForFunction(() => document.getElementById("keys").value.length === 255);
+    await game.tab.press("x");  // one key more, after the paste's
+    await game.tab.press("Home");
+    await game.tab.waitForFunction(() => document.getElementById("keys").selectionStart === 0);
+    assert.equal((await game.field()).value, "x".repeat(255), "the line holds no more than 255");
+
+    // A right click opens the menu of the field, which offers Paste.
+    await game.tab.evaluate(() => {
+      window.addEventListener("contextmenu", (event) => {
+        window.menuOf = event.target.id;
+        event.preventDefault();
+      }, { once: true });
+    });
+    const screen = await game.tab.boundingBox("#screen");
+    await game.tab.mouse.click(screen.x + screen.width / 3, screen.y + screen.height / 4, "right");
+    assert.equal(await game.tab.evaluate(() => window.menuOf), "keys");
+  });
+});
+
+// The page coordinates of the characters `from` to `to` (0-based) of a row.
+async function charactersAt(game, row, from, to) {
+  return game.tab.evaluate(({ row, from, to }) => {
+    const text = document.querySelectorAll("#grid .row")[row].firstChild.firstChild;
+    const range = document.createRange();
+    const point = (offset) => {
+      range.setStart(text, offset);
+      range.setEnd(text, offset + 1);
+      const rect = range.getBoundingClientRect();
+      return { x: rect.x + rect.width / 2, y: rect.y + rect.height / 2 };
+    };
+    return [point(from), point(to)];
+  }, { row, from, to });
+}
+
+scenario("a drag's selection stands and Ctrl+C copies it without reaching the game; a click gives the game the keys",
+         async (engine) => {
+  await withGame(engine, { permissions: ["clipboard-read", "clipboard-write"] }, async (game) => {
+    await game.start();
+    await game.takeTheJob();
+    const rows = await game.rows();
+    const row = rows.findIndex((text) => trimmed(text) === lines("livingRoom")[0]);
+    const dragged = lines("livingRoom")[0].slice(0, 32);  // its first 32 characters
+    const [first, last] = await charactersAt(game, row, 0, 31);
+    const mouse = game.tab.mouse;
+    await mouse.move(first.x - 2, first.y);
+    await mouse.down();
+    await mouse.move(last.x + 2, last.y, 5);
+    await mouse.up();
+    assert.equal(await game.tab.evaluate(() => getSelection().toString()), dragged);
+    await game.tab.press("Control+c");
+    assert.equal(await game.tab.evaluate(() => navigator.clipboard.readText()), dragged);
+    assert.equal(await game.tab.evaluate(() => getSelection().toString()), dragged, "the selection still stands");
+
+    // A double-click selects a word, which stays selected; the keys still play.
+    const room = lines("livingRoom")[0].slice(7, 11);
+    const [word] = await charactersAt(game, row, 8, 8);
+    await mouse.dblclick(word.x, word.y);
+    assert.equal(await game.tab.evaluate(() => getSelection().toString().trim()), room);
+    await game.tab.press("Control+c");
+    assert.equal(await game.tab.evaluate(() => navigator.clipboard.readText()).then((text) => text.trim()), room);
+    await game.tab.type("i");
+    await game.tab.press("Enter");
+    await game.waitForAnswer("i");
+    assert.ok(!(await game.text()).includes(line("breakMark")));
+    assert.equal((await game.field()).focused, true, "typing gave the game its field back");
+
+    // A plain click gives the game the keyboard; Ctrl+C then breaks in.
+    await mouse.click(word.x, word.y);
+    assert.equal((await game.field()).focused, true);
+    assert.equal(await game.tab.evaluate(() => getSelection().toString()), "");
+    await game.tab.press("Control+c");
+    await game.waitForText(line("breakMark"));
+    await game.tab.waitForSelector("#again:not([hidden])", 10000);
+  });
+});
+
+scenario("Alt's keys are left to the browser: Alt+Left goes back, Alt+D and Alt+F type nothing", async (engine) => {
+  await withGame(engine, {}, async (game) => {
+    await game.start();
+    await game.takeTheJob();
+    // A listener after the page's notes what the page did with each key, and
+    // then keeps the browser from leaving the page.
+    await game.tab.evaluate(() => {
+      window.keptFromTheBrowser = [];
+      window.addEventListener("keydown", (event) => {
+        if (!event.altKey || event.key === "Alt") return;
+        window.keptFromTheBrowser.push([event.key, event.defaultPrevented]);
+        event.preventDefault();
+      });
+    });
+    await game.tab.type("go");
+    for (const key of ["Alt+ArrowLeft", "Alt+d", "Alt+f", "Alt+ArrowRight"]) await game.tab.press(key);
+    await game.tab.type("ne");
+    await waitForPrompt(game, ">gone");
+    assert.deepEqual(await game.tab.evaluate(() => window.keptFromTheBrowser),
+                     [["ArrowLeft", false], ["d", false], ["f", false], ["ArrowRight", false]]);
+  });
+});
