@@ -1,7 +1,10 @@
 // Measures the web site in headless Chromium on this machine: navigation to
 // the first title line, key press to echo, the site's size gzipped, and the
-// main thread's CPU while the game waits at the prompt. Prints a Markdown
-// table; --json FILE keeps every run's figures.
+// main thread's CPU while the game waits at the prompt. Each run is a first
+// visit, in a browser context of its own (no offline copy yet). The size is
+// every file of the site: the page and the game, the font, and what makes it
+// installable and playable offline (the icons, the manifest, the service
+// worker). Prints a Markdown table; --json FILE keeps every run's figures.
 //
 //   node bench/web/measure.mjs build/web/site [--runs 5] [--json out.json]
 import { execFileSync } from "node:child_process";
@@ -21,6 +24,11 @@ const idleSeconds = Number(option("--idle", "10"));
 const advertEnd = "Want the job? (y/n)";
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+// Until `predicate` holds in the page, asked from here: playwright's own
+// wait evaluates a string in the page, which the page's policy refuses.
+async function waitInPage(page, predicate, arg) {
+  while (!(await page.evaluate(predicate, arg))) await sleep(5);
+}
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 function siteFiles(directory) {
@@ -35,8 +43,9 @@ function siteSize() {
     const bytes = readFileSync(path);
     return { path: path.slice(site.length + 1), bytes: bytes.length, gzipped: gzipSync(bytes, { level: 9 }).length };
   });
-  const total = (key) => files.reduce((sum, file) => sum + file[key], 0);
-  return { files, bytes: total("bytes"), gzipped: total("gzipped") };
+  const total = (key, chosen = files) => chosen.reduce((sum, file) => sum + file[key], 0);
+  const install = files.filter((file) => /^icons\/|^manifest\.webmanifest$|^service-worker\.js$/.test(file.path));
+  return { files, bytes: total("bytes"), gzipped: total("gzipped"), installGzipped: total("gzipped", install) };
 }
 
 // In the page, before its scripts: notes when the first title line and each
@@ -70,10 +79,10 @@ async function oneRun(browser, url) {
   const page = await browser.newPage({ viewport: { width: 1024, height: 768 } });
   await page.addInitScript(notePageMoments);
   await page.goto(url);
-  await page.waitForFunction(() => document.getElementById("start-hint").textContent.startsWith("Press"));
+  await waitInPage(page, () => document.getElementById("start-hint").textContent.startsWith("Press"));
   const ready = await page.evaluate(() => performance.now());
   await page.mouse.click(512, 384);
-  await page.waitForFunction(() => window.moments.titleFrame !== undefined);
+  await waitInPage(page, () => window.moments.titleFrame !== undefined);
   const opening = await page.evaluate(() => window.moments);
 
   // To the prompt: key presses cut the pauses short, then y.
@@ -84,7 +93,7 @@ async function oneRun(browser, url) {
   await sleep(300);
   await page.keyboard.type("y");
   await page.keyboard.press("Enter");
-  await page.waitForFunction(() => document.getElementById("grid").textContent.includes("Living Room."));
+  await waitInPage(page, () => document.getElementById("grid").textContent.includes("Living Room."));
   await sleep(500);
 
   // Key press to echo: one key at a time, the echo of each awaited.
@@ -93,7 +102,7 @@ async function oneRun(browser, url) {
   for (const character of typed) {
     const before = await page.evaluate(() => window.moments.echoes.length);
     await page.keyboard.type(character);
-    await page.waitForFunction((count) => window.moments.echoes.length > count, before);
+    await waitInPage(page, (count) => window.moments.echoes.length > count, before);
     await sleep(50);
   }
   const { keys, echoes, keyFrames } = await page.evaluate(() => window.moments);
@@ -165,6 +174,7 @@ const lines = [
   `| main thread busy, idle at the prompt ${idleSeconds} s, % | ${figure("idleTaskPercent", 3)} | < 1 |`,
   `| of which script, % | ${figure("idleScriptPercent", 3)} | |`,
   `| site, all files gzipped (-9) | ${kib(size.gzipped)} (${kib(size.bytes)} as served) | < 300 KiB |`,
+  `| of which the icons, manifest and service worker | ${kib(size.installGzipped)} | |`,
   "",
   "| file | bytes | gzipped |",
   "|---|---|---|",

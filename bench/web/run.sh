@@ -8,4 +8,6 @@ tools/install-deps --web
 cmake --workflow --preset web
 results=build/web/bench
 mkdir -p "$results"
-node bench/web/measure.mjs build/web/site --runs "${RUNS:-5}" --json "$results/web.json" | tee "$results/web.md"
+# (To a file, then shown: through a pipe, a failed measurement would not stop set -e.)
+node bench/web/measure.mjs build/web/site --runs "${RUNS:-5}" --json "$results/web.json" > "$results/web.md"
+cat "$results/web.md"

@@ -67,9 +67,7 @@ void BrowserHost::draw(const Screen& screen) {
   }
   const PageLook look = pageLookOf(screen);
   if (shownLook_ == look) return;
-  const std::string background(look.background);
-  const std::string cursorColour(look.cursorColour);
-  page::setLook(look.columns, background.c_str(), look.cursorShown, cursorColour.c_str(), look.cursorRow,
+  page::setLook(look.columns, look.background, look.cursorShown, look.cursorColour, look.cursorRow,
                 look.cursorColumn, look.insert);
   shownLook_ = look;
 }

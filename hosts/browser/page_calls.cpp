@@ -16,13 +16,13 @@ EM_ASYNC_JS(void, js_linger, (double milliseconds), {
 EM_JS(void, js_setRow, (int row, const char* markup), { Moonrattle.screen.setRow(row, UTF8ToString(markup)); });
 
 EM_JS(void, js_setLook,
-      (int columns, const char* background, int cursorShown, const char* cursorColour, int cursorRow,
-       int cursorColumn, int insert), {
+      (int columns, int background, int cursorShown, int cursorColour, int cursorRow, int cursorColumn,
+       int insert), {
   Moonrattle.screen.setLook({
     columns: columns,
-    background: UTF8ToString(background),
+    background: background,
     cursorShown: cursorShown !== 0,
-    cursorColour: UTF8ToString(cursorColour),
+    cursorColour: cursorColour,
     cursorRow: cursorRow,
     cursorColumn: cursorColumn,
     insert: insert !== 0,
@@ -52,8 +52,8 @@ int takeKey() { return js_takeKey(); }
 void waitForKey(double milliseconds) { js_waitForKey(milliseconds); }
 void linger(double milliseconds) { js_linger(milliseconds); }
 void setRow(int row, const char* markup) { js_setRow(row, markup); }
-void setLook(int columns, const char* background, bool cursorShown, const char* cursorColour, int cursorRow,
-             int cursorColumn, bool insert) {
+void setLook(int columns, int background, bool cursorShown, int cursorColour, int cursorRow, int cursorColumn,
+             bool insert) {
   js_setLook(columns, background, cursorShown ? 1 : 0, cursorColour, cursorRow, cursorColumn, insert ? 1 : 0);
 }
 void setLine(const char* text, int cursor) { js_setLine(text, cursor); }

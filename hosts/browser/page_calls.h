@@ -12,8 +12,9 @@ void waitForKey(double milliseconds);
 // Returns after `milliseconds`, whatever the keys do.
 void linger(double milliseconds);
 void setRow(int row, const char* markup);
-void setLook(int columns, const char* background, bool cursorShown, const char* cursorColour, int cursorRow,
-             int cursorColumn, bool insert);
+// Colours are the PC's numbers, 0..15.
+void setLook(int columns, int background, bool cursorShown, int cursorColour, int cursorRow, int cursorColumn,
+             bool insert);
 // The page's text field holds the line being typed (UTF-8), its caret on
 // character `cursor`.
 void setLine(const char* text, int cursor);

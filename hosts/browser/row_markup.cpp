@@ -1,6 +1,5 @@
 #include "hosts/browser/row_markup.h"
 
-#include "hosts/browser/pc_palette.h"
 #include "hosts/shared/cp437/cp437.h"
 
 namespace {
@@ -15,8 +14,8 @@ void appendEscaped(std::string& markup, std::uint8_t byte) {
 }
 
 void openRun(std::string& markup, int colour) {
-  markup += "<span style=\"color:";
-  markup += cssColourOf(colour);
+  markup += "<span class=\"c";
+  markup += std::to_string(colour);
   markup += "\">";
 }
 

@@ -1,9 +1,11 @@
-# The site: the page, its scripts and style, the font cut down to code page
-# 437, and the game (moonrattle.js and moonrattle.wasm, copied from app/). Everything lands in ${MOONRATTLE_SITE_DIR}, ready to copy to any
-# static web host.
+# The site: the page, its scripts and style, its manifest and icons, the font
+# cut down to code page 437, the game (moonrattle.js and moonrattle.wasm,
+# copied from app/), and last the service worker that keeps all of them for
+# offline play. Everything lands in ${MOONRATTLE_SITE_DIR}, ready to copy to
+# any static web host.
 set(MOONRATTLE_SITE_DIR ${CMAKE_BINARY_DIR}/site CACHE INTERNAL "Where the web build puts the site")
 
-set(site_sources index.html moonrattle.css page.js screen.js speaker.js)
+set(site_sources index.html moonrattle.css page.js screen.js speaker.js manifest.webmanifest)
 set(site_outputs)
 foreach(file IN LISTS site_sources)
   add_custom_command(
@@ -55,5 +57,36 @@ add_custom_command(
   DEPENDS moonrattle
   VERBATIM)
 list(APPEND site_outputs ${MOONRATTLE_SITE_DIR}/moonrattle.js ${MOONRATTLE_SITE_DIR}/moonrattle.wasm)
+
+# The icons for the home screen, the browser's tab and the manifest, drawn
+# by the game's icon script: "maskable" fills the whole square, for a phone's
+# launcher (and Apple's, at 180 pixels) to cut to its own shape.
+set(make_icon ${PROJECT_SOURCE_DIR}/hosts/shared/icon/make_icon.py)
+foreach(icon "png;192;moonrattle-192" "png;512;moonrattle-512" "maskable;512;moonrattle-maskable-512"
+             "maskable;180;moonrattle-touch-180")
+  list(GET icon 0 kind)
+  list(GET icon 1 size)
+  list(GET icon 2 name)
+  add_custom_command(
+    OUTPUT ${MOONRATTLE_SITE_DIR}/icons/${name}.png
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${MOONRATTLE_SITE_DIR}/icons
+    COMMAND ${MOONRATTLE_FONT_PYTHON} ${make_icon} ${kind} ${size} ${MOONRATTLE_SITE_DIR}/icons/${name}.png
+    DEPENDS ${make_icon}
+    VERBATIM)
+  list(APPEND site_outputs ${MOONRATTLE_SITE_DIR}/icons/${name}.png)
+endforeach()
+
+# The service worker, stamped with the list of every file above and a hash
+# of their contents (stamp_service_worker.cmake): rewritten whenever one of
+# them changes.
+add_custom_command(
+  OUTPUT ${MOONRATTLE_SITE_DIR}/service-worker.js
+  COMMAND ${CMAKE_COMMAND} -DSITE=${MOONRATTLE_SITE_DIR}
+          -DTEMPLATE=${CMAKE_CURRENT_SOURCE_DIR}/site/service-worker.js
+          -P ${CMAKE_CURRENT_SOURCE_DIR}/stamp_service_worker.cmake
+  DEPENDS ${site_outputs} ${CMAKE_CURRENT_SOURCE_DIR}/site/service-worker.js
+          ${CMAKE_CURRENT_SOURCE_DIR}/stamp_service_worker.cmake
+  VERBATIM)
+list(APPEND site_outputs ${MOONRATTLE_SITE_DIR}/service-worker.js)
 
 add_custom_target(browser_site ALL DEPENDS ${site_outputs})

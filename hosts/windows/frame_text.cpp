@@ -2,8 +2,6 @@
 
 #include <optional>
 
-#include "hosts/windows/console_palette.h"
-
 namespace winconsole {
 
 namespace {
@@ -14,7 +12,7 @@ void appendNumber(std::u16string& out, int number) {
   for (char digit : std::to_string(number)) out += static_cast<char16_t>(digit);
 }
 
-void appendColour(std::u16string& out, int selector, Rgb colour) {
+void appendColour(std::u16string& out, int selector, PcRgb colour) {
   appendNumber(out, selector);
   out += u";2;";
   appendNumber(out, colour.red);
@@ -28,9 +26,9 @@ void appendColour(std::u16string& out, int selector, Rgb colour) {
 void appendAttribute(std::u16string& out, std::uint16_t attribute) {
   out += escape;
   out += u'[';
-  appendColour(out, 38, rgbOf(attribute & 15));
+  appendColour(out, 38, pcRgbOf(attribute & 15));
   out += u';';
-  appendColour(out, 48, rgbOf((attribute >> 4) & 15));
+  appendColour(out, 48, pcRgbOf((attribute >> 4) & 15));
   out += u'm';
 }
 

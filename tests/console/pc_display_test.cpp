@@ -103,4 +103,15 @@ TEST(PcDisplay, TheCursorStandsOnItsCellAndPastTheEdgeOnTheLastColumn) {
   }
 }
 
+TEST(PcPalette, TheColourAdaptersSixteenColours) {
+  EXPECT_EQ(pcRgbOf(0), (PcRgb{0, 0, 0}));
+  EXPECT_EQ(pcRgbOf(5), (PcRgb{0xAA, 0, 0xAA}));     // the title's magenta
+  EXPECT_EQ(pcRgbOf(6), (PcRgb{0xAA, 0x55, 0}));     // brown, not dark yellow
+  EXPECT_EQ(pcRgbOf(7), (PcRgb{0xAA, 0xAA, 0xAA}));  // the story's light grey
+  EXPECT_EQ(pcRgbOf(8), (PcRgb{0x55, 0x55, 0x55}));
+  EXPECT_EQ(pcRgbOf(10), (PcRgb{0x55, 0xFF, 0x55}));  // the prompt's light green
+  EXPECT_EQ(pcRgbOf(15), (PcRgb{0xFF, 0xFF, 0xFF}));
+  EXPECT_EQ(pcRgbOf(16 + 7), pcRgbOf(7));
+}
+
 }  // namespace

@@ -318,6 +318,12 @@ const Moonrattle = (() => {
   };
 })();
 
+// The site keeps itself for offline play (service-worker.js), where the
+// browser allows a worker: not from file:, nor in every private window.
+if ("serviceWorker" in navigator) {
+  window.addEventListener("load", () => navigator.serviceWorker.register("service-worker.js").catch(() => {}));
+}
+
 var Module = {
   print: (text) => console.log(text),
   printErr: (text) => console.error(text),

@@ -13,7 +13,7 @@ const MoonrattleScreen = (() => {
   const grid = document.getElementById("grid");
   const cursor = document.getElementById("cursor");
   const rows = [];
-  let look = { columns: 80, background: "#000000", cursorShown: false, cursorColour: "#AAAAAA",
+  let look = { columns: 80, background: 0, cursorShown: false, cursorColour: 7,
                cursorRow: 1, cursorColumn: 1, insert: false };
   let lineRead = false;        // the game has read a line: the opening is over
   let reflowing = false;
@@ -102,13 +102,19 @@ const MoonrattleScreen = (() => {
     return null;
   }
 
+  // Gives an element PC colour `colour` by its class (moonrattle.css).
+  function colourBy(element, colour) {
+    for (const name of [...element.classList]) if (/^c\d+$/.test(name)) element.classList.remove(name);
+    element.classList.add(`c${colour}`);
+  }
+
   function placeCursor() {
     cursor.hidden = !look.cursorShown;
     if (!look.cursorShown) return;
     // Scan lines of a 16-line cell: 14 and 15 for the underline, 8 to 15
     // for the insert state's block.
     const top = look.insert ? 8 / 16 : 14 / 16;
-    cursor.style.background = look.cursorColour;
+    colourBy(cursor, look.cursorColour);
     let cell;
     if (reflowing) {
       cell = cellRect(look.cursorRow, look.cursorColumn);
@@ -168,8 +174,7 @@ const MoonrattleScreen = (() => {
       const columnsChanged = next.columns !== look.columns;
       look = next;
       if (look.cursorShown) lineRead = true;
-      screen.style.background = look.background;
-      document.body.style.background = look.background;  // the border takes the 40-column mode's colour
+      colourBy(document.body, look.background);  // the screen's and, as on the PC, its border's
       if (columnsChanged || wantsReflow() !== reflowing) layOut();
       else placeCursor();
     },

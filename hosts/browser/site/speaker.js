@@ -1,10 +1,13 @@
 // The PC's speaker through Web Audio: each tone a square wave started and
 // stopped on the audio clock. Tones the game plays back to back are chained
 // end to start on that clock, so that the timers' small delays neither gap
-// nor overlap them. One sound at a time: a bell asked for while one rings
-// adds nothing, and a tone cuts a bell short, so nothing the page plays is
-// louder than one tone at the set volume. Without Web Audio, or while the browser keeps it
-// suspended, the game plays silent at the same pace.
+// nor overlap them. Whether a tone follows the last one is judged by the
+// page's clock, which the game's timers keep: the audio clock moves in
+// blocks, in Firefox of 20 ms and more. One sound at a time: a bell asked
+// for while one rings adds nothing, and a tone cuts a bell short, so nothing
+// the page plays is louder than one tone at the set volume. Without Web
+// Audio, or while the browser keeps it suspended, the game plays silent at
+// the same pace.
 "use strict";
 
 const MoonrattleSpeaker = (() => {
@@ -18,6 +21,7 @@ const MoonrattleSpeaker = (() => {
   let ringing = null;           // the bell's oscillator
   let bellEnd = -Infinity;      // audio time at which it ends
   let lastEnd = -Infinity;      // audio time at which the last tone ends
+  let lastEndByPage = -Infinity;  // the same moment by the page's clock, in seconds
   let muted = false;
 
   function playable() {
@@ -52,27 +56,29 @@ const MoonrattleSpeaker = (() => {
 
     start(hertz, seconds) {
       if (!playable()) return;
-      const now = context.currentTime;
-      // The audio clock runs in blocks of a few milliseconds and the game's
-      // timers fire a little late: a tone asked for about when the last one
-      // ends is the next of a run, and starts exactly there.
-      const follows = Math.abs(now - lastEnd) < chainSlack;
+      const pageNow = performance.now() / 1000;
+      // The game's timers fire a little late: a tone asked for about when
+      // the last one ends is the next of a run, and starts exactly there.
+      const follows = Math.abs(pageNow - lastEndByPage) < chainSlack;
       if (!follows) this.stop();  // replaces a tone still sounding
-      const from = follows ? lastEnd : now;
+      const from = follows ? lastEnd : context.currentTime;
       if (ringing !== null && bellEnd > from) {
         ringing.stop(from);
         bellEnd = from;
       }
       lastEnd = from + seconds;
+      lastEndByPage = (follows ? lastEndByPage : pageNow) + seconds;
       sounding = oscillator(hertz, from, lastEnd);
     },
 
     stop() {
       if (sounding === null) return;
-      const now = context.currentTime;
-      if (now < lastEnd) {
+      const pageNow = performance.now() / 1000;
+      if (pageNow < lastEndByPage) {
+        const now = context.currentTime;
         sounding.stop(now);
         lastEnd = now;
+        lastEndByPage = pageNow;
       }
       sounding = null;
     },

@@ -4,9 +4,12 @@ crescent moon in the PC's light grey on the title screen's magenta, in a
 square with rounded corners. Python's standard library only: the picture is
 worked out pixel by pixel (four by four samples a pixel for smooth edges) and
 written as PNG, and an ICO file holds PNG images as Windows has read them
-since Vista.
+since Vista. The maskable PNG is for a phone's home screen, which cuts an
+icon to its own shape: the magenta fills the whole square, and the moon lies
+within the middle circle (four fifths of the width) that every shape keeps.
 
     make_icon.py png SIZE OUT.png
+    make_icon.py maskable SIZE OUT.png
     make_icon.py ico OUT.ico SIZE...
 """
 import struct
@@ -18,9 +21,9 @@ MOON = (0xFF, 0xFF, 0xFF)
 SAMPLES = 4
 
 
-def coverage(x, y):
-    """What (x, y) in the unit square shows: 'moon', 'ground' or None."""
-    corner = 0.18
+def coverage(x, y, corner):
+    """What (x, y) in the unit square shows: 'moon', 'ground' or None; the
+    square's corners are rounded with radius `corner`."""
     cx = min(max(x, corner), 1 - corner)
     cy = min(max(y, corner), 1 - corner)
     if (x - cx) ** 2 + (y - cy) ** 2 > corner ** 2:
@@ -30,7 +33,7 @@ def coverage(x, y):
     return "moon" if lit and not shadow else "ground"
 
 
-def pixels(size):
+def pixels(size, corner):
     rows = []
     for py in range(size):
         row = bytearray()
@@ -38,7 +41,7 @@ def pixels(size):
             moon = ground = 0
             for sy in range(SAMPLES):
                 for sx in range(SAMPLES):
-                    seen = coverage((px + (sx + 0.5) / SAMPLES) / size, (py + (sy + 0.5) / SAMPLES) / size)
+                    seen = coverage((px + (sx + 0.5) / SAMPLES) / size, (py + (sy + 0.5) / SAMPLES) / size, corner)
                     moon += seen == "moon"
                     ground += seen == "ground"
             covered = moon + ground
@@ -51,11 +54,11 @@ def pixels(size):
     return rows
 
 
-def png(size):
+def png(size, corner=0.18):
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
 
-    raw = b"".join(b"\0" + row for row in pixels(size))
+    raw = b"".join(b"\0" + row for row in pixels(size, corner))
     header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)  # 8-bit RGBA
     return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
 
@@ -74,6 +77,9 @@ def ico(sizes):
 def main():
     if len(sys.argv) >= 4 and sys.argv[1] == "png":
         data = png(int(sys.argv[2]))
+        out = sys.argv[3]
+    elif len(sys.argv) >= 4 and sys.argv[1] == "maskable":
+        data = png(int(sys.argv[2]), corner=0)
         out = sys.argv[3]
     elif len(sys.argv) >= 4 and sys.argv[1] == "ico":
         data = ico([int(size) for size in sys.argv[3:]])

@@ -5,18 +5,17 @@
 import assert from "node:assert/strict";
 import { readFile } from "node:fs/promises";
 import { createRequire } from "node:module";
-import { test } from "node:test";
 
 import { line, lines } from "./expected_lines.mjs";
-import { GamePage, trimmed } from "./game_page.mjs";
+import { GamePage, scenario, trimmed } from "./game_page.mjs";
 
 const axeSource = await readFile(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
 
 // axe-core's serious and critical findings. (Evaluated through the driver,
 // which the page's Content-Security-Policy leaves alone.)
 async function seriousViolations(game) {
-  await game.page.evaluate(axeSource);
-  const violations = await game.page.evaluate(async () =>
+  await game.tab.evaluate(axeSource);
+  const violations = await game.tab.evaluate(async () =>
     (await window.axe.run(document, { resultTypes: ["violations"] })).violations
       .filter((violation) => violation.impact === "serious" || violation.impact === "critical")
       .map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target.join(" ")).join(", ")}`));
@@ -24,7 +23,9 @@ async function seriousViolations(game) {
 }
 
 // The browser's accessibility tree: the text of the live region's lines and
-// the text field's role, name and value.
+// the text field's role, name and value. (Read through Chromium's DevTools
+// protocol: WebDriver has no accessibility tree, and the scenario that reads
+// it runs in Chromium alone.)
 async function accessibilityTree(game) {
   const { nodes } = await (await game.devtools()).send("Accessibility.getFullAXTree");
   const byId = new Map(nodes.map((node) => [node.nodeId, node]));
@@ -69,7 +70,7 @@ const contrast = (a, b) => {
 
 // The focused element's outline, and its contrast with what lies behind it.
 async function focusRing(game) {
-  const ring = await game.page.evaluate(() => {
+  const ring = await game.tab.evaluate(() => {
     const style = getComputedStyle(document.activeElement);
     return { id: document.activeElement.id, style: style.outlineStyle, width: parseFloat(style.outlineWidth),
              colour: style.outlineColor, behind: getComputedStyle(document.body).backgroundColor };
@@ -77,26 +78,26 @@ async function focusRing(game) {
   return { ...ring, contrast: contrast(ring.colour, ring.behind) };
 }
 
-test("axe-core finds nothing serious on the start screen, at a prompt or at an ending; the ending takes the focus",
-     async () => {
-  const game = await GamePage.open();
+scenario("axe-core finds nothing serious on the start screen, at a prompt or at an ending; the ending takes the focus",
+         async (engine) => {
+  const game = await GamePage.open(engine);
   try {
     assert.deepEqual(await seriousViolations(game), [], "the start screen");
     const ring = await focusRing(game);
     assert.equal(ring.id, "start");
     assert.ok(ring.style === "solid" && ring.width >= 2 && ring.contrast >= 3, JSON.stringify(ring));
-    assert.equal((await accessibilityTree(game)).heading, "Moonrattle");
 
     await game.start();
     await game.takeTheJob();
     assert.deepEqual(await seriousViolations(game), [], "at the prompt");
 
     await game.typeLine("q");
-    await game.page.waitForSelector("#again:not([hidden])", { timeout: 10000 });
-    assert.equal(await game.page.evaluate(() => document.activeElement.id), "again", "Play again has the focus");
-    await saidAfter(game, (said) => said.includes(line("farewell")), "the ending's last line");
+    await game.tab.waitForSelector("#again:not([hidden])", 10000);
+    assert.equal(await game.tab.evaluate(() => document.activeElement.id), "again", "Play again has the focus");
+    await game.tab.waitForFunction((farewell) => document.getElementById("said").textContent.includes(farewell),
+                                   line("farewell"), 10000);  // the ending's last line, told
     assert.deepEqual(await seriousViolations(game), [], "at the ending");
-    await game.page.keyboard.press("Enter");
+    await game.tab.press("Enter");
     await game.waitForText(lines("titleLines")[0].trim(), 15000);
     assert.deepEqual(game.consoleProblems, []);
   } finally {
@@ -104,17 +105,18 @@ test("axe-core finds nothing serious on the start screen, at a prompt or at an e
   }
 });
 
-test("a screen reader hears each answer once: the live region holds what came since Enter, the field the line",
-     async () => {
-  const game = await GamePage.open();
+scenario("a screen reader hears each answer once: the live region holds what came since Enter, the field the line",
+         async (engine) => {
+  const game = await GamePage.open(engine);
   try {
+    assert.equal((await accessibilityTree(game)).heading, "Moonrattle");
     await game.start();
     await game.takeTheJob();
-    await game.page.keyboard.type("get spra");
-    await game.page.waitForFunction(() => document.getElementById("keys").value === "get spra");
+    await game.tab.type("get spra");
+    await game.tab.waitForFunction(() => document.getElementById("keys").value === "get spra");
     assert.deepEqual((await accessibilityTree(game)).field, { name: "Your command", value: "get spra" });
-    await game.page.keyboard.type("y can");
-    await game.page.keyboard.press("Enter");
+    await game.tab.type("y can");
+    await game.tab.press("Enter");
     await game.waitForAnswer("get spray can");
     const taken = await saidAfter(game, (said) => said.length > 0 && !said.includes(lines("livingRoom")[0]),
                                   "the answer alone");
@@ -123,7 +125,7 @@ test("a screen reader hears each answer once: the live region holds what came si
 
     await game.typeLine("n");
     await game.waitForAnswer("n");
-    await game.page.waitForFunction(() => document.getElementById("keys").value === "");
+    await game.tab.waitForFunction(() => document.getElementById("keys").value === "");
     const moved = await saidAfter(game, (said) => said.includes(lines("eastHall")[0]), "East Hall");
     assert.deepEqual(moved.slice(0, 2), lines("eastHall"));
     assert.ok(!moved.includes(line("sprayCanTaken")), "the last answer is not read again");
@@ -138,29 +140,29 @@ test("a screen reader hears each answer once: the live region holds what came si
   } finally {
     await game.close();
   }
-});
+}, { only: "chromium", why: "the accessibility tree is read through Chromium's DevTools protocol" });
 
-test("Shift+Tab reaches the sound toggle during play, Space switches it, and typing goes back to the line",
-     async () => {
-  const game = await GamePage.open();
+scenario("Shift+Tab reaches the sound toggle during play, Space switches it, and typing goes back to the line",
+         async (engine) => {
+  const game = await GamePage.open(engine);
   try {
     await game.start();
     await game.takeTheJob();
-    await game.page.keyboard.type("lo");
-    await game.page.keyboard.press("Shift+Tab");
+    await game.tab.type("lo");
+    await game.tab.press("Shift+Tab");
     const ring = await focusRing(game);
     assert.equal(ring.id, "mute");
     assert.ok(ring.style === "solid" && ring.width >= 2 && ring.contrast >= 3, JSON.stringify(ring));
-    await game.page.keyboard.press("Space");
-    assert.equal(await game.page.getAttribute("#mute", "aria-checked"), "false");
-    assert.equal(await game.page.textContent("#mute"), "Sound: off");
-    await game.page.keyboard.press("Enter");
-    assert.equal(await game.page.getAttribute("#mute", "aria-checked"), "true", "Enter switches it back");
-    await game.page.keyboard.type("ok");
+    await game.tab.press("Space");
+    assert.equal(await game.tab.getAttribute("#mute", "aria-checked"), "false");
+    assert.equal(await game.tab.textContent("#mute"), "Sound: off");
+    await game.tab.press("Enter");
+    assert.equal(await game.tab.getAttribute("#mute", "aria-checked"), "true", "Enter switches it back");
+    await game.tab.type("ok");
     await game.waitFor((rows) => rows.some((row) => trimmed(row) === ">look"), 5000, "the line typed on");
     assert.equal((await game.field()).focused, true);
-    await game.page.keyboard.press("Shift+Tab");
-    await game.page.keyboard.press("Tab");
+    await game.tab.press("Shift+Tab");
+    await game.tab.press("Tab");
     assert.equal((await game.field()).focused, true, "Tab from the toggle goes back to the game");
     assert.ok((await game.rows()).some((row) => trimmed(row) === ">look"), "and types nothing");
     assert.deepEqual(game.consoleProblems, []);

@@ -1,10 +1,10 @@
 // The whole evening of tests/support/evening_walkthrough.txt in the page, to
-// the parents' return, the last screen and a new game.
+// the parents' return, the last screen and a new game, and not a thing that
+// the page's Content-Security-Policy refuses.
 import assert from "node:assert/strict";
-import { test } from "node:test";
 
 import { line, lines } from "./expected_lines.mjs";
-import { GamePage, trimmed } from "./game_page.mjs";
+import { GamePage, scenario, trimmed } from "./game_page.mjs";
 import { AwaitedTexts, eveningWalkthrough, holdsInOrder } from "./walkthrough.mjs";
 
 const pressEnter = line("pressEnter");
@@ -62,9 +62,10 @@ class EveningPlayer {
   }
 }
 
-test("a whole evening ends with the parents' return, the last screen, and a new game on request", async () => {
+scenario("a whole evening ends with the parents' return, the last screen, and a new game on request",
+         async (engine) => {
   const walkthrough = eveningWalkthrough();
-  const game = await GamePage.open();
+  const game = await GamePage.open(engine);
   try {
     await game.start();
     await game.takeTheJob();
@@ -73,12 +74,13 @@ test("a whole evening ends with the parents' return, the last screen, and a new 
     for (const step of walkthrough) await player.play(step);
     assert.ok(player.parentsHome, "the walkthrough ended before the evening");
     await game.waitForText(pressEnter);
-    await game.page.keyboard.press("Enter");
-    await game.page.waitForSelector("#again:not([hidden])", { timeout: 10000 });
+    await game.tab.press("Enter");
+    await game.tab.waitForSelector("#again:not([hidden])", 10000);
     assert.ok((await game.rows()).some((row) => row.includes(pressEnter.trim())), "the last screen stays");
-    await game.page.click("#again");
+    await game.tab.click("#again");
     await game.waitForText(lines("titleLines")[0].trim(), 15000);
     assert.deepEqual(game.consoleProblems, [], "the page's console stays clean");
+    assert.deepEqual(await game.policyViolations(), [], "nothing the page does breaks its Content-Security-Policy");
   } finally {
     await game.close();
   }

@@ -1,12 +1,13 @@
-// The game's page in headless Chromium, read the way a player sees it: the
-// rows' text and the colours of their spans, straight from the page.
-import { execFileSync } from "node:child_process";
+// The game's page in a headless browser, read the way a player sees it: the
+// rows' text and the colours of their spans, straight from the page. Every
+// scenario runs in each engine of engines.mjs; a file's games share one
+// browser per engine, each game in a context of its own.
 import { existsSync } from "node:fs";
 import { dirname, join } from "node:path";
+import { after, test } from "node:test";
 import { fileURLToPath } from "node:url";
 
-import { chromium } from "playwright-core";
-
+import { enginesToRun, launch } from "./engines.mjs";
 import { line, lines } from "./expected_lines.mjs";
 import { serveSite } from "./site_server.mjs";
 
@@ -14,83 +15,139 @@ const here = dirname(fileURLToPath(import.meta.url));
 
 export const advert = line("advert");
 
-// The PC's palette as the page's computed colours.
-const palette = [
+// The PC's palette as the colour adapter drew it (colour 6 brown, not dark
+// yellow), as the page's computed colours.
+export const palette = [
   "rgb(0, 0, 0)", "rgb(0, 0, 170)", "rgb(0, 170, 0)", "rgb(0, 170, 170)",
   "rgb(170, 0, 0)", "rgb(170, 0, 170)", "rgb(170, 85, 0)", "rgb(170, 170, 170)",
   "rgb(85, 85, 85)", "rgb(85, 85, 255)", "rgb(85, 255, 85)", "rgb(85, 255, 255)",
   "rgb(255, 85, 85)", "rgb(255, 85, 255)", "rgb(255, 255, 85)", "rgb(255, 255, 255)",
 ];
 
-function siteDirectory() {
+export function siteDirectory() {
   const site = process.env.MOONRATTLE_SITE ?? join(here, "..", "..", "build", "web", "site");
   if (!existsSync(join(site, "index.html")))
     throw new Error(`no site in ${site}: build it with cmake --workflow --preset web`);
   return site;
 }
 
-function chromiumPath() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  return execFileSync("sh", ["-c", "command -v chromium || command -v chromium-browser"]).toString().trim();
+const browsers = new Map();  // engine: the promise of its launched browser
+
+function browserFor(engine) {
+  if (!browsers.has(engine)) browsers.set(engine, launch(engine));
+  return browsers.get(engine);
+}
+
+after(async () => {
+  for (const browser of browsers.values()) await (await browser).close();
+});
+
+// A scenario in each engine that runs, named with the engine. `only`: the
+// one engine it needs, with the reason (an API the other lacks); elsewhere
+// it is skipped with that reason. `timed`: it measures the page's pace, and
+// so must not share the machine with other tests; MOONRATTLE_TIMED=1 runs a
+// file's timed scenarios alone, =0 the others (CTest runs the timed ones
+// serially), and unset runs them all.
+export function scenario(name, body, { only, why, timed = false } = {}) {
+  const timedWanted = process.env.MOONRATTLE_TIMED;
+  if (timedWanted !== undefined && (timedWanted === "1") !== timed) return;
+  for (const engine of enginesToRun()) {
+    const skip = only !== undefined && only !== engine ? `${only} only: ${why}` : false;
+    test(`${name} [${engine}]`, { skip }, () => body(engine));
+  }
 }
 
 export const trimmed = (text) => text.replace(/ +$/, "");
 
+// Runs in the page before its scripts: notes each refusal of the page's
+// Content-Security-Policy.
+function notePolicyViolations() {
+  window.policyViolations = [];
+  document.addEventListener("securitypolicyviolation", (event) => {
+    const { effectiveDirective: directive, blockedURI: blocked, sample } = event;
+    window.policyViolations.push({ directive, blocked, sample });
+  });
+}
+
 export class GamePage {
-  // `touch`: a touch screen, as a phone's; `phone`: a phone held upright
-  // (390 x 844, a mobile viewport and touch); `permissions`: such as
-  // clipboard-read.
-  static async open({ initScript, touch = false, phone = false, permissions = [] } = {}) {
-    const server = await serveSite(siteDirectory());
-    const browser = await chromium.launch({ executablePath: chromiumPath() });
-    const device = phone
-      ? { viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true, deviceScaleFactor: 3 }
-      : { viewport: { width: 1024, height: 768 }, hasTouch: touch };
-    const page = await browser.newPage(device);
-    if (permissions.length > 0) await page.context().grantPermissions(permissions, { origin: server.url });
-    const game = new GamePage(server, browser, page);
-    page.on("console", (message) => {
-      if (message.type() === "error" || message.type() === "warning") game.consoleProblems.push(message.text());
-    });
-    page.on("pageerror", (error) => game.consoleProblems.push(error.message));
-    if (initScript) await page.addInitScript(initScript);
-    await page.goto(server.url);
-    await page.waitForFunction(() => document.getElementById("start-hint").textContent.startsWith("Press"));
+  // `touch`: a touch screen; `phone`: a phone held upright (390 x 844, a
+  // mobile viewport and touch); `permissions`: such as clipboard-read.
+  // `initScript`: run in the page before its own scripts. `site`: a server
+  // of the site already running.
+  static async open(engine, { initScript, touch = false, phone = false, permissions = [], site } = {}) {
+    const server = site ?? (await serveSite(siteDirectory()));
+    const browser = await browserFor(engine);
+    const device = phone ? { width: 390, height: 844, touch: true, mobile: true, scale: 3 }
+                         : { width: 1024, height: 768, touch };
+    const initScripts = [notePolicyViolations, ...(initScript ? [initScript] : [])];
+    const tab = await browser.newTab({ device, permissions, origin: server.url, initScripts });
+    const game = new GamePage(site ? null : server, server.url, tab);
+    try {
+      await tab.goto(server.url);
+      await game.waitForTheStartScreen();
+    } catch (error) {
+      await game.close();
+      throw error;
+    }
     return game;
   }
 
-  constructor(server, browser, page) {
-    this.server = server;
-    this.browser = browser;
-    this.page = page;
-    this.consoleProblems = [];
+  constructor(server, url, tab) {
+    this.server = server;  // when the game runs its own
+    this.serverUrl = url;
+    this.tab = tab;
+  }
+
+  get engine() {
+    return this.tab.engine;
+  }
+
+  // The page's console errors and warnings and its uncaught errors.
+  get consoleProblems() {
+    return this.tab.problems;
   }
 
   async close() {
-    await this.browser.close();
-    this.server.close();
+    await this.tab.close();
+    this.server?.close();
+  }
+
+  // What the page's Content-Security-Policy has refused so far.
+  policyViolations() {
+    return this.tab.evaluate(() => window.policyViolations);
+  }
+
+  // Loads the page again, as a new visit, and waits for its start screen.
+  async visitAgain() {
+    await this.tab.reload();
+    await this.waitForTheStartScreen();
+  }
+
+  waitForTheStartScreen() {
+    return this.tab.waitForFunction(() => document.getElementById("start-hint").textContent.startsWith("Press"));
   }
 
   // The start screen's click: the gesture that lets the page make sound.
   async start() {
-    await this.page.click("#start");
+    await this.tab.click("#start");
   }
 
   async rows() {
-    return this.page.evaluate(() => [...document.querySelectorAll("#grid .row")].map((row) => row.textContent));
+    return this.tab.evaluate(() => [...document.querySelectorAll("#grid .row")].map((row) => row.textContent));
   }
 
   // What the page's text field holds (the line being typed) and its caret.
   async field() {
-    return this.page.evaluate(() => {
+    return this.tab.evaluate(() => {
       const field = document.getElementById("keys");
       return { value: field.value, caret: field.selectionStart, focused: document.activeElement === field };
     });
   }
 
-  async devtools() {
-    this.cdp ??= await this.page.context().newCDPSession(this.page);
-    return this.cdp;
+  // Chromium's DevTools protocol (a scenario that asks for it runs in
+  // Chromium alone).
+  devtools() {
+    return this.tab.devtools();
   }
 
   async text() {
@@ -99,7 +156,7 @@ export class GamePage {
 
   // The runs of one row (1..25): each span's text and PC colour number.
   async runs(row) {
-    const runs = await this.page.evaluate(
+    const runs = await this.tab.evaluate(
       (index) =>
         [...document.querySelectorAll("#grid .row")[index - 1].querySelectorAll("span")].map((span) => ({
           text: span.textContent,
@@ -139,8 +196,8 @@ export class GamePage {
   }
 
   async typeLine(line) {
-    await this.page.keyboard.type(line);
-    await this.page.keyboard.press("Enter");
+    await this.tab.type(line);
+    await this.tab.press("Enter");
   }
 
   // Waits for the answer to `line` (typed already): the rows between its
@@ -158,7 +215,7 @@ export class GamePage {
   async hurryToTheQuestion() {
     const until = Date.now() + 60000;
     while (!(await this.text()).includes("WANTED") && Date.now() < until) {
-      await this.page.keyboard.press("x");
+      await this.tab.press("x");
       await new Promise((resolve) => setTimeout(resolve, 100));
     }
     await this.waitForTheQuestion();
@@ -177,7 +234,7 @@ export class GamePage {
   // and returns the seconds from the advert's first character to its last,
   // as the page itself notes them (to the millisecond).
   async timeTheAdvert() {
-    await this.page.evaluate((text) => {
+    await this.tab.evaluate((text) => {
       window.advertTimes = {};
       new MutationObserver(() => {
         const rows = [...document.querySelectorAll("#grid .row")].map((row) => row.textContent.replace(/ +$/, ""));
@@ -189,7 +246,7 @@ export class GamePage {
     }, advert);
     await this.start();
     await this.waitForText(advert, 60000);
-    const times = await this.page.evaluate(() => window.advertTimes);
+    const times = await this.tab.evaluate(() => window.advertTimes);
     return (times.whole - times.first) / 1000;
   }
 

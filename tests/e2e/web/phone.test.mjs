@@ -3,15 +3,14 @@
 // sight when the on-screen keyboard takes half the screen, and the buttons
 // beside the grid, never on it.
 import assert from "node:assert/strict";
-import { test } from "node:test";
 
 import { lines } from "./expected_lines.mjs";
-import { GamePage, advert, trimmed } from "./game_page.mjs";
+import { GamePage, advert, scenario, trimmed } from "./game_page.mjs";
 
 // Every character of the rows as drawn: its row, its rectangle, and the
 // screen's and the buttons' rectangles.
 function measure(game) {
-  return game.page.evaluate(() => {
+  return game.tab.evaluate(() => {
     const box = (element) => {
       const { left, top, right, bottom, width, height } = element.getBoundingClientRect();
       return { left, top, right, bottom, width, height };
@@ -45,11 +44,11 @@ function measure(game) {
 const linesOfRow = (characters, row) => new Set(characters.filter((c) => c.row === row).map((c) => Math.round(c.top))).size;
 const overlaps = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 
-test("upright on a phone the rows are read without pinching, wrap whole, and the prompt stays above the keyboard",
-     async () => {
-  const game = await GamePage.open({ phone: true });
+scenario("upright on a phone the rows are read without pinching, wrap whole, and the prompt stays above the keyboard",
+         async (engine) => {
+  const game = await GamePage.open(engine, { phone: true });
   try {
-    await game.page.tap("#start");
+    await game.tab.tap("#start");
     await game.waitForText(lines("titleLines")[0].trim(), 15000);
     const opening = await measure(game);
     assert.ok(opening.screen.width <= 390 && Math.abs(opening.screen.height - opening.screen.width * 0.75) < 1,
@@ -71,15 +70,15 @@ test("upright on a phone the rows are read without pinching, wrap whole, and the
 
     // The on-screen keyboard: headless Chromium cannot shrink the visual
     // viewport alone, so the layout viewport is shrunk, which shrinks both.
-    await game.page.setViewportSize({ width: 390, height: 400 });
-    await game.page.waitForFunction(() => window.visualViewport.height === 400);
-    await game.page.keyboard.type("y");
+    await game.tab.setViewport(390, 400);
+    await game.tab.waitForFunction(() => window.visualViewport.height === 400);
+    await game.tab.type("y");
     await game.waitFor((rows) => rows.some((row) => trimmed(row) === ">y"), 5000, "the echo");
-    await game.page.keyboard.press("Enter");
+    await game.tab.press("Enter");
     await game.waitFor((rows) => rows.some((row) => trimmed(row) === ">"), 15000, "the first prompt");
-    await game.page.keyboard.type("look");
+    await game.tab.type("look");
     await game.waitFor((rows) => rows.some((row) => trimmed(row) === ">look"), 5000, "the echo");
-    await game.page.waitForTimeout(100);  // a frame for the cursor to be placed
+    await game.tab.sleep(100);  // a frame for the cursor to be placed
     const typing = await measure(game);
     const promptRow = (await game.rows()).findIndex((row) => trimmed(row) === ">look") + 1;
     const prompt = typing.characters.filter((c) => c.row === promptRow);
@@ -94,8 +93,8 @@ test("upright on a phone the rows are read without pinching, wrap whole, and the
     console.log(`${wrapped} of ${rowsAsked.length} rows with text wrap onto a second line`);
 
     // Turned sideways, the 4:3 picture again, each row on one line.
-    await game.page.setViewportSize({ width: 844, height: 390 });
-    await game.page.waitForFunction(() => !document.body.classList.contains("reflow"));
+    await game.tab.setViewport(844, 390);
+    await game.tab.waitForFunction(() => !document.body.classList.contains("reflow"));
     const sideways = await measure(game);
     assert.ok(rowsAsked.every((row) => linesOfRow(sideways.characters, row) === 1), "no row wraps sideways");
     assert.ok(!overlaps(sideways.controls, sideways.screen), "the toggle is beside the grid there too");

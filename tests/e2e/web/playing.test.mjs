@@ -1,13 +1,12 @@
 // Playing in the page: a walk, taking and the inventory, a line edited with
 // the editing keys, Q and Ctrl+C, each ending with the last screen standing.
 import assert from "node:assert/strict";
-import { test } from "node:test";
 
 import { line, lines } from "./expected_lines.mjs";
-import { GamePage, trimmed } from "./game_page.mjs";
+import { GamePage, scenario, trimmed } from "./game_page.mjs";
 
-async function withTheJobTaken(body) {
-  const game = await GamePage.open();
+async function withTheJobTaken(engine, body) {
+  const game = await GamePage.open(engine);
   try {
     await game.start();
     await game.takeTheJob();
@@ -28,9 +27,9 @@ async function answerTo(game, line) {
   }, 10000, `the answer to ${line}`);
 }
 
-test("a key typed rewrites only its own row", async () => {
-  await withTheJobTaken(async (game) => {
-    await game.page.evaluate(() => {
+scenario("a key typed rewrites only its own row", async (engine) => {
+  await withTheJobTaken(engine, async (game) => {
+    await game.tab.evaluate(() => {
       window.changedRows = new Set();
       new MutationObserver((mutations) => {
         for (const mutation of mutations) {
@@ -40,26 +39,25 @@ test("a key typed rewrites only its own row", async () => {
         }
       }).observe(document.getElementById("grid"), { subtree: true, childList: true, characterData: true });
     });
-    await game.page.keyboard.type("w");
+    await game.tab.type("w");
     const rows = await game.waitFor((rows) => rows.some((row) => trimmed(row) === ">w"), 5000, "the echo");
     const prompt = rows.findIndex((row) => trimmed(row) === ">w") + 1;
-    assert.deepEqual(await game.page.evaluate(() => [...window.changedRows]), [prompt]);
+    assert.deepEqual(await game.tab.evaluate(() => [...window.changedRows]), [prompt]);
   });
 });
 
-test("characters of the code page from a layout's keys and from text input; others type nothing", async () => {
-  await withTheJobTaken(async (game) => {
+scenario("characters of the code page from a layout's keys and from text input; others type nothing",
+         async (engine) => {
+  await withTheJobTaken(engine, async (game) => {
     // A key of a layout that has the letter, as the browser reports it.
-    const devtools = await game.page.context().newCDPSession(game.page);
-    await devtools.send("Input.dispatchKeyEvent", { type: "keyDown", key: "\u00E9", text: "\u00E9" });
-    await devtools.send("Input.dispatchKeyEvent", { type: "keyUp", key: "\u00E9" });
-    await game.page.keyboard.insertText("\u00FF\u20AC!");  // the euro sign is not in the code page
+    await game.tab.pressCharacterKey("\u00E9");
+    await game.tab.insertText("\u00FF\u20AC!");  // the euro sign is not in the code page
     await game.waitFor((rows) => rows.some((row) => trimmed(row) === ">\u00E9\u00FF!"), 5000, "the echo");
   });
 });
 
-test("a walk, GET and I", async () => {
-  await withTheJobTaken(async (game) => {
+scenario("a walk, GET and I", async (engine) => {
+  await withTheJobTaken(engine, async (game) => {
     assert.ok((await answerTo(game, "get spray can")).includes(line("sprayCanTaken")));
     assert.ok((await answerTo(game, "n")).some((row) => row.startsWith(lines("eastHall")[0])));
     const inventory = await answerTo(game, "i");
@@ -68,16 +66,16 @@ test("a walk, GET and I", async () => {
   });
 });
 
-test("a line edited with Home, Insert, Ctrl+Left and Delete", async () => {
-  await withTheJobTaken(async (game) => {
-    const keys = game.page.keyboard;
+scenario("a line edited with Home, Insert, Ctrl+Left and Delete", async (engine) => {
+  await withTheJobTaken(engine, async (game) => {
+    const keys = game.tab;
     await keys.type("et sprayy can");
     await keys.press("Home");
     await keys.press("Insert");
-    const insertCursor = await game.page.evaluate(() => document.getElementById("cursor").style.height);
+    const insertCursor = await game.tab.evaluate(() => document.getElementById("cursor").style.height);
     await keys.type("g");  // pushes the rest to the right: "get sprayy can"
     await keys.press("End");
-    const underline = await game.page.evaluate(() => document.getElementById("cursor").style.height);
+    const underline = await game.tab.evaluate(() => document.getElementById("cursor").style.height);
     assert.ok(parseFloat(insertCursor) > parseFloat(underline), "the insert state's cursor is taller");
     await keys.press("Control+ArrowLeft");  // to "can"
     await keys.press("Control+ArrowLeft");  // to "sprayy"
@@ -85,53 +83,53 @@ test("a line edited with Home, Insert, Ctrl+Left and Delete", async () => {
     await keys.press("Delete");  // the second y
     await game.waitFor((rows) => rows.some((row) => trimmed(row) === ">get spray can"), 5000, "the edited line");
     await keys.press("Tab");  // spaces up to column 16 of the line
-    assert.equal(await game.page.evaluate(() => document.activeElement.id), "keys", "Tab keeps the focus");
+    assert.equal(await game.tab.evaluate(() => document.activeElement.id), "keys", "Tab keeps the focus");
     for (let i = 0; i < 3; ++i) await keys.press("Backspace");
     await keys.press("Enter");
     await game.waitForText(line("sprayCanTaken"));
   });
 });
 
-test("Q ends the game with its last screen and a way to play again", async () => {
-  await withTheJobTaken(async (game) => {
+scenario("Q ends the game with its last screen and a way to play again", async (engine) => {
+  await withTheJobTaken(engine, async (game) => {
     await game.typeLine("q");
     await game.waitForText(line("farewell"));
-    await game.page.waitForSelector("#again:not([hidden])", { timeout: 10000 });
+    await game.tab.waitForSelector("#again:not([hidden])", 10000);
     assert.ok((await game.rows()).some((row) => trimmed(row) === ">q"));
-    assert.equal(await game.page.evaluate(() => document.getElementById("cursor").hidden), true);
+    assert.equal(await game.tab.evaluate(() => document.getElementById("cursor").hidden), true);
   });
 });
 
-test("Ctrl+C prints *Break* below the line being typed and ends the game", async () => {
-  await withTheJobTaken(async (game) => {
-    await game.page.keyboard.type("get");
-    await game.page.keyboard.press("Control+c");
+scenario("Ctrl+C prints *Break* below the line being typed and ends the game", async (engine) => {
+  await withTheJobTaken(engine, async (game) => {
+    await game.tab.type("get");
+    await game.tab.press("Control+c");
     const rows = await game.waitFor((rows) => {
       const at = rows.findLastIndex((row) => trimmed(row) === line("breakMark"));
       return at > 0 && trimmed(rows[at - 1]) === ">get" ? rows : null;
     }, 10000, line("breakMark"));
     assert.ok(rows);
-    await game.page.waitForSelector("#again:not([hidden])", { timeout: 10000 });
+    await game.tab.waitForSelector("#again:not([hidden])", 10000);
   });
 });
 
-test("on a touch screen a tap starts the game, a tap on the screen takes the keyboard, and its text is typed",
-     async () => {
-  const game = await GamePage.open({ touch: true });
+scenario("on a touch screen a tap starts the game, a tap on the screen takes the keyboard, and its text is typed",
+         async (engine) => {
+  const game = await GamePage.open(engine, { touch: true });
   try {
-    await game.page.tap("#start");
+    await game.tab.tap("#start");
     await game.waitForText(lines("titleLines")[0].trim(), 15000);
-    await game.page.evaluate(() => document.activeElement.blur());
-    await game.page.tap("#screen");
-    assert.equal(await game.page.evaluate(() => document.activeElement.id), "keys", "the keyboard's text field");
+    await game.tab.evaluate(() => document.activeElement.blur());
+    await game.tab.tap("#screen");
+    assert.equal(await game.tab.evaluate(() => document.activeElement.id), "keys", "the keyboard's text field");
     // A touch keyboard sends text as input events, not as named keys.
-    await game.page.keyboard.insertText("xyz");
+    await game.tab.insertText("xyz");
     await game.hurryToTheQuestion();
-    await game.page.keyboard.insertText("y");
-    await game.page.keyboard.press("Enter");
+    await game.tab.insertText("y");
+    await game.tab.press("Enter");
     await game.waitForText(lines("livingRoom")[0]);
     await game.waitFor((rows) => rows.some((row) => trimmed(row) === ">"), 15000, "the first prompt");
-    await game.page.keyboard.insertText("look");
+    await game.tab.insertText("look");
     await game.waitFor((rows) => rows.some((row) => trimmed(row) === ">look"), 5000, "the text typed");
     assert.deepEqual(game.consoleProblems, []);
   } finally {

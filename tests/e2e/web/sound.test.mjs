@@ -4,9 +4,8 @@
 // through. The advert's clicks are 69 pairs of 100 Hz for half a tick and
 // 12 kHz for a tick, back to back.
 import assert from "node:assert/strict";
-import { test } from "node:test";
 
-import { GamePage, advert } from "./game_page.mjs";
+import { GamePage, advert, scenario } from "./game_page.mjs";
 
 const tick = 1 / 18.2;
 
@@ -40,12 +39,12 @@ function noteTheAudioGraph() {
   };
 }
 
-test("the advert's clicks: 69 pairs of 100 Hz and 12 kHz, half a tick and a tick, back to back", async () => {
-  const game = await GamePage.open({ initScript: noteTheAudioGraph });
+scenario("the advert's clicks: 69 pairs of 100 Hz and 12 kHz, half a tick and a tick, back to back", async (engine) => {
+  const game = await GamePage.open(engine, { initScript: noteTheAudioGraph });
   try {
     await game.start();
     await game.hurryToTheQuestion();
-    const { tones, state } = await game.page.evaluate(() => ({
+    const { tones, state } = await game.tab.evaluate(() => ({
       tones: window.notedTones,
       state: window.notedGains.length > 0 ? "noted" : "none",
     }));
@@ -83,7 +82,7 @@ test("the advert's clicks: 69 pairs of 100 Hz and 12 kHz, half a tick and a tick
     // A bad answer rings the bell before the question comes again.
     await game.typeLine("maybe");
     await game.waitForText("Well...DOST THOU WANT THE JOB???");
-    const bell = await game.page.evaluate(() => window.notedTones.slice(138));
+    const bell = await game.tab.evaluate(() => window.notedTones.slice(138));
     assert.equal(bell.length, 1);
     assert.equal(bell[0].type, "square");
     assert.ok(bell[0].start >= tones.at(-1).stop, "after the last click");
@@ -92,7 +91,7 @@ test("the advert's clicks: 69 pairs of 100 Hz and 12 kHz, half a tick and a tick
   } finally {
     await game.close();
   }
-});
+}, { timed: true });
 
 // The most oscillators sounding at once, from the notes' start and stop times.
 function mostAtOnce(tones) {
@@ -104,16 +103,16 @@ function mostAtOnce(tones) {
   return most;
 }
 
-test("forty refused characters ring one bell at a time: nothing sounds louder than one tone", async () => {
-  const game = await GamePage.open({ initScript: noteTheAudioGraph });
+scenario("forty refused characters ring one bell at a time: nothing sounds louder than one tone", async (engine) => {
+  const game = await GamePage.open(engine, { initScript: noteTheAudioGraph });
   try {
     await game.start();
     await game.takeTheJob();
-    await game.page.keyboard.insertText("x".repeat(255));
-    await game.page.keyboard.insertText("x".repeat(40));  // each one past the line's greatest length rings
-    await game.page.keyboard.press("Home");  // taken once the forty are
-    await game.page.waitForFunction(() => document.getElementById("keys").selectionStart === 0);
-    const { tones, gains } = await game.page.evaluate(() => ({
+    await game.tab.insertText("x".repeat(255));
+    await game.tab.insertText("x".repeat(40));  // each one past the line's greatest length rings
+    await game.tab.press("Home");  // taken once the forty are
+    await game.tab.waitForFunction(() => document.getElementById("keys").selectionStart === 0);
+    const { tones, gains } = await game.tab.evaluate(() => ({
       tones: window.notedTones,
       gains: window.notedGains.map((gain) => gain.gain.value),
     }));
@@ -129,18 +128,18 @@ test("forty refused characters ring one bell at a time: nothing sounds louder th
   }
 });
 
-test("the mute toggle silences the speaker and brings it back", async () => {
-  const game = await GamePage.open({ initScript: noteTheAudioGraph });
+scenario("the mute toggle silences the speaker and brings it back", async (engine) => {
+  const game = await GamePage.open(engine, { initScript: noteTheAudioGraph });
   try {
     await game.start();
-    const level = () => game.page.evaluate(() => window.notedGains[0].gain.value);
+    const level = () => game.tab.evaluate(() => window.notedGains[0].gain.value);
     const loud = await level();
     assert.ok(loud > 0 && loud < 0.5, `a moderate volume, not ${loud}`);
-    await game.page.click("#mute");
+    await game.tab.click("#mute");
     assert.equal(await level(), 0);
-    assert.equal(await game.page.textContent("#mute"), "Sound: off");
-    assert.equal(await game.page.getAttribute("#mute", "aria-checked"), "false", "a switch, off: no contradiction");
-    await game.page.click("#mute");
+    assert.equal(await game.tab.textContent("#mute"), "Sound: off");
+    assert.equal(await game.tab.getAttribute("#mute", "aria-checked"), "false", "a switch, off: no contradiction");
+    await game.tab.click("#mute");
     assert.equal(await level(), loud);
     assert.deepEqual(game.consoleProblems, []);
   } finally {
@@ -148,8 +147,8 @@ test("the mute toggle silences the speaker and brings it back", async () => {
   }
 });
 
-test("without Web Audio the game plays silent at the same pace", async () => {
-  const game = await GamePage.open({
+scenario("without Web Audio the game plays silent at the same pace", async (engine) => {
+  const game = await GamePage.open(engine, {
     initScript: () => {
       delete window.AudioContext;
       delete window.webkitAudioContext;
@@ -165,4 +164,4 @@ test("without Web Audio the game plays silent at the same pace", async () => {
   } finally {
     await game.close();
   }
-});
+}, { timed: true });

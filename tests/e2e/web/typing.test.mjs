@@ -2,13 +2,12 @@
 // desktop's and a phone keyboard's), a paste, a selection copied with
 // Ctrl+C, and Alt's shortcuts left to the browser.
 import assert from "node:assert/strict";
-import { test } from "node:test";
 
 import { line, lines } from "./expected_lines.mjs";
-import { GamePage, trimmed } from "./game_page.mjs";
+import { GamePage, scenario, trimmed } from "./game_page.mjs";
 
-async function withGame(options, body) {
-  const game = await GamePage.open(options);
+async function withGame(engine, options, body) {
+  const game = await GamePage.open(engine, options);
   try {
     await body(game);
     assert.deepEqual(game.consoleProblems, [], "the page's console stays clean");
@@ -23,14 +22,20 @@ async function waitForPrompt(game, text, what = `the line ${text}`) {
   return game.waitFor((rows) => promptRow(rows) === text, 5000, what);
 }
 
-test("a composition's committed text is typed once, wherever the input method composed it", async () => {
-  await withGame({}, async (game) => {
+// (WebDriver has no input method: these two run in Chromium alone.)
+const imeOnly = {
+  only: "chromium",
+  why: "an input method's compositions come only through Chromium's DevTools protocol (Input.imeSetComposition)",
+};
+
+scenario("a composition's committed text is typed once, wherever the input method composed it", async (engine) => {
+  await withGame(engine, {}, async (game) => {
     await game.start();
     await game.takeTheJob();
     const ime = await game.devtools();
-    await game.page.keyboard.type("get ke");
+    await game.tab.type("get ke");
     await waitForPrompt(game, ">get ke");
-    await game.page.waitForFunction(() => document.getElementById("keys").value === "get ke");  // by the next frame
+    await game.tab.waitForFunction(() => document.getElementById("keys").value === "get ke");  // by the next frame
     assert.deepEqual(await game.field(), { value: "get ke", caret: 6, focused: true }, "the field holds the line");
 
     // As a phone keyboard does: the word before the cursor is taken up
@@ -48,19 +53,20 @@ test("a composition's committed text is typed once, wherever the input method co
     await waitForPrompt(game, ">get key \u00E9");
     await ime.send("Input.imeSetComposition", { text: "\u4F60\u597D", selectionStart: 2, selectionEnd: 2 });
     await ime.send("Input.insertText", { text: "\u4F60\u597D" });
-    await game.page.keyboard.press("End");  // a key after it, so that anything typed would show by now
-    await game.page.waitForFunction(() => document.getElementById("keys").value === "get key \u00E9");
+    await game.tab.press("End");  // a key after it, so that anything typed would show by now
+    await game.tab.waitForFunction(() => document.getElementById("keys").value === "get key \u00E9");
     assert.equal(promptRow(await game.rows()), ">get key \u00E9");
-    await game.page.keyboard.press("Backspace");
-    await game.page.keyboard.press("Backspace");
-    await game.page.keyboard.press("Enter");
+    await game.tab.press("Backspace");
+    await game.tab.press("Backspace");
+    await game.tab.press("Enter");
     await game.waitForAnswer("get key");
   });
-});
+}, imeOnly);
 
-test("on a phone, a keyboard that composes every word (keydown 229) answers the job question", async () => {
-  await withGame({ phone: true }, async (game) => {
-    await game.page.tap("#start");
+scenario("on a phone, a keyboard that composes every word (keydown 229) answers the job question",
+         async (engine) => {
+  await withGame(engine, { phone: true }, async (game) => {
+    await game.tab.tap("#start");
     await game.hurryToTheQuestion();
     const ime = await game.devtools();
     const unidentified = { key: "Unidentified", code: "", windowsVirtualKeyCode: 229 };
@@ -82,15 +88,15 @@ test("on a phone, a keyboard that composes every word (keydown 229) answers the 
                                               rows.some((row) => trimmed(row) === line("askedAgain")), 10000, "the answer");
     assert.ok(!rows.some((row) => trimmed(row) === line("askedAgain")), "y was taken, not asked again");
   });
-});
+}, imeOnly);
 
-test("a paste is typed as keys: a line break is Enter, the line's 255 characters hold", async () => {
-  await withGame({ permissions: ["clipboard-read", "clipboard-write"] }, async (game) => {
+scenario("a paste is typed as keys: a line break is Enter, the line's 255 characters hold", async (engine) => {
+  await withGame(engine, { permissions: ["clipboard-read", "clipboard-write"] }, async (game) => {
     await game.start();
     await game.takeTheJob();
     const paste = async (text) => {
-      await game.page.evaluate((text) => navigator.clipboard.writeText(text), text);
-      await game.page.keyboard.press("Control+V");
+      await game.tab.evaluate((text) => navigator.clipboard.writeText(text), text);
+      await game.tab.press("Control+V");
     };
     await paste("get spray can\r\nn\u20AC");
     await game.waitFor((rows) => {
@@ -98,30 +104,30 @@ test("a paste is typed as keys: a line break is Enter, the line's 255 characters
       return echo >= 0 && rows.slice(echo).some((row) => trimmed(row) === line("sprayCanTaken")) &&
              promptRow(rows) === ">n";
     }, 10000, "the first line's answer, and the second line typed (the euro sign dropped) but not entered");
-    await game.page.keyboard.press("Backspace");
+    await game.tab.press("Backspace");
     await paste("x".repeat(300));
-    await game.page.waitForFunction(() => document.getElementById("keys").value.length === 255);
-    await game.page.keyboard.press("x");  // one key more, after the paste's
-    await game.page.keyboard.press("Home");
-    await game.page.waitForFunction(() => document.getElementById("keys").selectionStart === 0);
+    await game.tab.waitForFunction(() => document.getElementById("keys").value.length === 255);
+    await game.tab.press("x");  // one key more, after the paste's
+    await game.tab.press("Home");
+    await game.tab.waitForFunction(() => document.getElementById("keys").selectionStart === 0);
     assert.equal((await game.field()).value, "x".repeat(255), "the line holds no more than 255");
 
     // A right click opens the menu of the field, which offers Paste.
-    await game.page.evaluate(() => {
+    await game.tab.evaluate(() => {
       window.addEventListener("contextmenu", (event) => {
         window.menuOf = event.target.id;
         event.preventDefault();
       }, { once: true });
     });
-    const screen = await game.page.locator("#screen").boundingBox();
-    await game.page.mouse.click(screen.x + screen.width / 3, screen.y + screen.height / 4, { button: "right" });
-    assert.equal(await game.page.evaluate(() => window.menuOf), "keys");
+    const screen = await game.tab.boundingBox("#screen");
+    await game.tab.mouse.click(screen.x + screen.width / 3, screen.y + screen.height / 4, "right");
+    assert.equal(await game.tab.evaluate(() => window.menuOf), "keys");
   });
 });
 
 // The page coordinates of the characters `from` to `to` (0-based) of a row.
 async function charactersAt(game, row, from, to) {
-  return game.page.evaluate(({ row, from, to }) => {
+  return game.tab.evaluate(({ row, from, to }) => {
     const text = document.querySelectorAll("#grid .row")[row].firstChild.firstChild;
     const range = document.createRange();
     const point = (offset) => {
@@ -134,34 +140,34 @@ async function charactersAt(game, row, from, to) {
   }, { row, from, to });
 }
 
-test("a drag's selection stands and Ctrl+C copies it without reaching the game; a click gives the game the keys",
-     async () => {
-  await withGame({ permissions: ["clipboard-read", "clipboard-write"] }, async (game) => {
+scenario("a drag's selection stands and Ctrl+C copies it without reaching the game; a click gives the game the keys",
+         async (engine) => {
+  await withGame(engine, { permissions: ["clipboard-read", "clipboard-write"] }, async (game) => {
     await game.start();
     await game.takeTheJob();
     const rows = await game.rows();
     const row = rows.findIndex((text) => trimmed(text) === lines("livingRoom")[0]);
     const dragged = lines("livingRoom")[0].slice(0, 32);  // its first 32 characters
     const [first, last] = await charactersAt(game, row, 0, 31);
-    const mouse = game.page.mouse;
+    const mouse = game.tab.mouse;
     await mouse.move(first.x - 2, first.y);
     await mouse.down();
-    await mouse.move(last.x + 2, last.y, { steps: 5 });
+    await mouse.move(last.x + 2, last.y, 5);
     await mouse.up();
-    assert.equal(await game.page.evaluate(() => getSelection().toString()), dragged);
-    await game.page.keyboard.press("Control+c");
-    assert.equal(await game.page.evaluate(() => navigator.clipboard.readText()), dragged);
-    assert.equal(await game.page.evaluate(() => getSelection().toString()), dragged, "the selection still stands");
+    assert.equal(await game.tab.evaluate(() => getSelection().toString()), dragged);
+    await game.tab.press("Control+c");
+    assert.equal(await game.tab.evaluate(() => navigator.clipboard.readText()), dragged);
+    assert.equal(await game.tab.evaluate(() => getSelection().toString()), dragged, "the selection still stands");
 
     // A double-click selects a word, which stays selected; the keys still play.
     const room = lines("livingRoom")[0].slice(7, 11);
     const [word] = await charactersAt(game, row, 8, 8);
     await mouse.dblclick(word.x, word.y);
-    assert.equal(await game.page.evaluate(() => getSelection().toString().trim()), room);
-    await game.page.keyboard.press("Control+c");
-    assert.equal(await game.page.evaluate(() => navigator.clipboard.readText()).then((text) => text.trim()), room);
-    await game.page.keyboard.type("i");
-    await game.page.keyboard.press("Enter");
+    assert.equal(await game.tab.evaluate(() => getSelection().toString().trim()), room);
+    await game.tab.press("Control+c");
+    assert.equal(await game.tab.evaluate(() => navigator.clipboard.readText()).then((text) => text.trim()), room);
+    await game.tab.type("i");
+    await game.tab.press("Enter");
     await game.waitForAnswer("i");
     assert.ok(!(await game.text()).includes(line("breakMark")));
     assert.equal((await game.field()).focused, true, "typing gave the game its field back");
@@ -169,20 +175,20 @@ test("a drag's selection stands and Ctrl+C copies it without reaching the game; 
     // A plain click gives the game the keyboard; Ctrl+C then breaks in.
     await mouse.click(word.x, word.y);
     assert.equal((await game.field()).focused, true);
-    assert.equal(await game.page.evaluate(() => getSelection().toString()), "");
-    await game.page.keyboard.press("Control+c");
+    assert.equal(await game.tab.evaluate(() => getSelection().toString()), "");
+    await game.tab.press("Control+c");
     await game.waitForText(line("breakMark"));
-    await game.page.waitForSelector("#again:not([hidden])", { timeout: 10000 });
+    await game.tab.waitForSelector("#again:not([hidden])", 10000);
   });
 });
 
-test("Alt's keys are left to the browser: Alt+Left goes back, Alt+D and Alt+F type nothing", async () => {
-  await withGame({}, async (game) => {
+scenario("Alt's keys are left to the browser: Alt+Left goes back, Alt+D and Alt+F type nothing", async (engine) => {
+  await withGame(engine, {}, async (game) => {
     await game.start();
     await game.takeTheJob();
     // A listener after the page's notes what the page did with each key, and
     // then keeps the browser from leaving the page.
-    await game.page.evaluate(() => {
+    await game.tab.evaluate(() => {
       window.keptFromTheBrowser = [];
       window.addEventListener("keydown", (event) => {
         if (!event.altKey || event.key === "Alt") return;
@@ -190,11 +196,11 @@ test("Alt's keys are left to the browser: Alt+Left goes back, Alt+D and Alt+F ty
         event.preventDefault();
       });
     });
-    await game.page.keyboard.type("go");
-    for (const key of ["Alt+ArrowLeft", "Alt+d", "Alt+f", "Alt+ArrowRight"]) await game.page.keyboard.press(key);
-    await game.page.keyboard.type("ne");
+    await game.tab.type("go");
+    for (const key of ["Alt+ArrowLeft", "Alt+d", "Alt+f", "Alt+ArrowRight"]) await game.tab.press(key);
+    await game.tab.type("ne");
     await waitForPrompt(game, ">gone");
-    assert.deepEqual(await game.page.evaluate(() => window.keptFromTheBrowser),
+    assert.deepEqual(await game.tab.evaluate(() => window.keptFromTheBrowser),
                      [["ArrowLeft", false], ["d", false], ["f", false], ["ArrowRight", false]]);
   });
 });

@@ -1,12 +1,11 @@
-// The page's picture of a screen: the palette, each row's colour runs, and
-// the look around the rows.
+// The page's picture of a screen: each row's colour runs, named by class,
+// and the look around the rows.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "console/screen.h"
 #include "hosts/browser/page_look.h"
-#include "hosts/browser/pc_palette.h"
 #include "hosts/browser/row_markup.h"
 
 namespace {
@@ -15,8 +14,8 @@ void write(Screen& screen, int row, int column, std::string_view text, std::uint
   for (char byte : text) screen.at(row, column++) = Cell{static_cast<std::uint8_t>(byte), colour};
 }
 
-std::string span(std::string_view colour, std::string_view text) {
-  return "<span style=\"color:" + std::string(colour) + "\">" + std::string(text) + "</span>";
+std::string span(int colour, std::string_view text) {
+  return "<span class=\"c" + std::to_string(colour) + "\">" + std::string(text) + "</span>";
 }
 
 std::string blanks(int count) { return std::string(static_cast<std::size_t>(count), ' '); }
@@ -28,16 +27,9 @@ Screen fourColourScreen() {
   return screen;
 }
 
-TEST(PcPalette, TheColourAdaptersSixteenColours) {
-  const char* expected[16] = {"#000000", "#0000AA", "#00AA00", "#00AAAA", "#AA0000", "#AA00AA",
-                              "#AA5500", "#AAAAAA", "#555555", "#5555FF", "#55FF55", "#55FFFF",
-                              "#FF5555", "#FF55FF", "#FFFF55", "#FFFFFF"};
-  for (int colour = 0; colour < 16; ++colour) EXPECT_EQ(cssColourOf(colour), expected[colour]) << colour;
-}
-
 TEST(RowMarkup, ABlankRowIsOneRunOfItsWidth) {
-  EXPECT_EQ(rowMarkup(Screen{}, 1), span("#AAAAAA", blanks(80)));
-  EXPECT_EQ(rowMarkup(fourColourScreen(), 25), span("#AAAAAA", blanks(40)));
+  EXPECT_EQ(rowMarkup(Screen{}, 1), span(7, blanks(80)));
+  EXPECT_EQ(rowMarkup(fourColourScreen(), 25), span(7, blanks(40)));
 }
 
 TEST(RowMarkup, EachColourChangeOpensARunAndSpacesJoinTheRunBeforeThem) {
@@ -45,12 +37,15 @@ TEST(RowMarkup, EachColourChangeOpensARunAndSpacesJoinTheRunBeforeThem) {
   write(screen, 24, 1, "Living Room.", 7);
   write(screen, 25, 1, ">get key", 10);
   screen.at(25, 5).colour = 7;  // the space between the words, in another colour
-  EXPECT_EQ(rowMarkup(screen, 24), span("#AAAAAA", "Living Room." + blanks(68)));
-  EXPECT_EQ(rowMarkup(screen, 25), span("#55FF55", "&gt;get key" + blanks(72)));
+  EXPECT_EQ(rowMarkup(screen, 24), span(7, "Living Room." + blanks(68)));
+  EXPECT_EQ(rowMarkup(screen, 25), span(10, "&gt;get key" + blanks(72)));
 
   write(screen, 3, 1, " A", 10);
   write(screen, 3, 3, "B", 6);
-  EXPECT_EQ(rowMarkup(screen, 3), span("#55FF55", " A") + span("#AA5500", "B" + blanks(77)));
+  EXPECT_EQ(rowMarkup(screen, 3), span(10, " A") + span(6, "B" + blanks(77)));
+
+  write(screen, 4, 1, "Z", 0x8E);  // the attribute's blink bit: only the low four name the colour
+  EXPECT_EQ(rowMarkup(screen, 4), span(14, "Z" + blanks(79)));
 }
 
 TEST(RowMarkup, BytesBecomeTheirGlyphsEscapedForHtml) {
@@ -59,9 +54,9 @@ TEST(RowMarkup, BytesBecomeTheirGlyphsEscapedForHtml) {
   write(screen, 2, 1, "\xDA\xC4\xBF\x82", 15);  // a box's corner, its line, the other corner, e acute
   screen.at(3, 1) = Cell{0, 7};                 // byte 0 shows nothing
   screen.at(3, 2) = Cell{'x', 7};
-  EXPECT_EQ(rowMarkup(screen, 1), span("#AAAAAA", "&lt;a &amp; b&gt;" + blanks(73)));
-  EXPECT_EQ(rowMarkup(screen, 2), span("#FFFFFF", "\u250C\u2500\u2510\u00E9" + blanks(76)));
-  EXPECT_EQ(rowMarkup(screen, 3), span("#AAAAAA", " x" + blanks(78)));
+  EXPECT_EQ(rowMarkup(screen, 1), span(7, "&lt;a &amp; b&gt;" + blanks(73)));
+  EXPECT_EQ(rowMarkup(screen, 2), span(15, "\u250C\u2500\u2510\u00E9" + blanks(76)));
+  EXPECT_EQ(rowMarkup(screen, 3), span(7, " x" + blanks(78)));
 }
 
 TEST(PageLook, TheFortyColumnModesBackgroundFillsTheScreenAndItsBorder) {
@@ -69,11 +64,11 @@ TEST(PageLook, TheFortyColumnModesBackgroundFillsTheScreenAndItsBorder) {
   screen.background = 5;
   const PageLook look = pageLookOf(screen);
   EXPECT_EQ(look.columns, 40);
-  EXPECT_EQ(look.background, "#AA00AA");
+  EXPECT_EQ(look.background, 5);
 
   Screen text;
   EXPECT_EQ(pageLookOf(text).columns, 80);
-  EXPECT_EQ(pageLookOf(text).background, "#000000");
+  EXPECT_EQ(pageLookOf(text).background, 0);
 }
 
 TEST(PageLook, TheCursorShowsWhileALineIsReadInTheColourOfItsCell) {
@@ -92,7 +87,7 @@ TEST(PageLook, TheCursorShowsWhileALineIsReadInTheColourOfItsCell) {
   EXPECT_TRUE(look.cursorShown);
   EXPECT_EQ(look.cursorRow, 24);
   EXPECT_EQ(look.cursorColumn, 3);
-  EXPECT_EQ(look.cursorColour, "#55FF55");
+  EXPECT_EQ(look.cursorColour, 10);
   EXPECT_FALSE(look.insert);
 
   screen.insertState = true;
@@ -105,7 +100,7 @@ TEST(PageLook, ACursorPastTheEdgeTakesTheColourOfTheLastColumn) {
   screen.cursorColumn = 81;
   screen.at(1, 80).colour = 12;
   EXPECT_EQ(pageLookOf(screen).cursorColumn, 80);
-  EXPECT_EQ(pageLookOf(screen).cursorColour, "#FF5555");
+  EXPECT_EQ(pageLookOf(screen).cursorColour, 12);
 }
 
 }  // namespace

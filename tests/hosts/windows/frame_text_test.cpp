@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "hosts/windows/console_palette.h"
 
 using namespace winconsole;
 
@@ -26,17 +25,6 @@ ConsoleFrame frameOfCells(int columns, int rows, std::uint16_t attribute) {
 }
 
 const std::string greyOnBlack = "\x1b[38;2;170;170;170;48;2;0;0;0m";
-
-TEST(ConsolePalette, TheColourAdaptersSixteenColours) {
-  EXPECT_EQ(rgbOf(0), (Rgb{0, 0, 0}));
-  EXPECT_EQ(rgbOf(5), (Rgb{0xAA, 0, 0xAA}));     // the title's magenta
-  EXPECT_EQ(rgbOf(6), (Rgb{0xAA, 0x55, 0}));     // brown, not dark yellow
-  EXPECT_EQ(rgbOf(7), (Rgb{0xAA, 0xAA, 0xAA}));  // the story's light grey
-  EXPECT_EQ(rgbOf(8), (Rgb{0x55, 0x55, 0x55}));
-  EXPECT_EQ(rgbOf(10), (Rgb{0x55, 0xFF, 0x55}));  // the prompt's light green
-  EXPECT_EQ(rgbOf(15), (Rgb{0xFF, 0xFF, 0xFF}));
-  EXPECT_EQ(rgbOf(16 + 7), rgbOf(7));
-}
 
 // Light grey on black is given outright, never left to the console's
 // default colours, which a terminal's light theme shows dark on white.
