@@ -30,3 +30,11 @@ run_wine_quietly(${MOONRATTLE_WINE} cmd /c exit)
 # built: the build would start eight wine programs at once on a fresh server,
 # which can take longer than a listing may.
 set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
+# After `wineserver -k` the first listing would start the server and wine's
+# services too, which on a machine with every core busy takes longer than
+# GoogleTest lets a listing take (5 s): CTest starts them first, unhurried.
+set(wine_ready ${CMAKE_BINARY_DIR}/wine_ready.cmake)
+file(WRITE ${wine_ready}
+     "execute_process(COMMAND ${CMAKE_COMMAND} -E env ${wine_environment} sh -c [[\"$@\" </dev/null >/dev/null 2>&1]] sh ${MOONRATTLE_WINESERVER} -p)\n"
+     "execute_process(COMMAND ${CMAKE_COMMAND} -E env ${wine_environment} sh -c [[\"$@\" </dev/null >/dev/null 2>&1]] sh ${MOONRATTLE_WINE} cmd /c exit)\n")
+set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY TEST_INCLUDE_FILES ${wine_ready})

@@ -9,8 +9,6 @@
 
 namespace {
 
-sound::SteadyTime now() { return std::chrono::steady_clock::now(); }
-
 #if defined(_WIN32)
 // Windows hands no signals to threads: the game's thread is woken by its
 // console, whatever other threads run.
@@ -39,14 +37,18 @@ std::thread startWithoutSignals(void (DeviceSpeaker::*run)(), DeviceSpeaker* spe
 
 }  // namespace
 
-DeviceSpeaker::DeviceSpeaker(sound::PcmOpener openDevice) : openDevice_(std::move(openDevice)) {}
+DeviceSpeaker::DeviceSpeaker(sound::PcmOpener openDevice)
+    : openDevice_(std::move(openDevice)), clock_(steadyClock_) {}
+
+DeviceSpeaker::DeviceSpeaker(sound::PcmOpener openDevice, sound::FeedClock& clock)
+    : openDevice_(std::move(openDevice)), clock_(clock) {}
 
 DeviceSpeaker::~DeviceSpeaker() {
   {
     std::lock_guard lock(mutex_);
     quitting_ = true;
   }
-  wake_.notify_one();
+  clock_.wake();
   if (thread_.joinable()) thread_.join();
 }
 
@@ -54,9 +56,9 @@ void DeviceSpeaker::play(int hertz, std::chrono::microseconds duration) {
   std::lock_guard lock(mutex_);
   if (gaveUp_) return;
   if (requests_.size() == maxQueued) requests_.pop_front();
-  requests_.push_back({hertz, duration, now()});
+  requests_.push_back({hertz, duration, clock_.now()});
   if (thread_.joinable()) {
-    wake_.notify_one();
+    clock_.wake();
     return;
   }
   try {
@@ -72,7 +74,7 @@ void DeviceSpeaker::stop() {
   if (!thread_.joinable() || gaveUp_) return;
   requests_.clear();
   stopAsked_ = true;
-  wake_.notify_one();
+  clock_.wake();
 }
 
 void DeviceSpeaker::run() {
@@ -102,19 +104,16 @@ bool DeviceSpeaker::serve(sound::ToneStream& stream, std::unique_lock<std::mutex
     sound::ToneRequest request = requests_.front();
     requests_.pop_front();
     lock.unlock();
-    bool working = stream.start(request, now());
+    bool working = stream.start(request, clock_.now());
     lock.lock();
     return working;
   }
   auto asked = [this] { return quitting_ || stopAsked_ || !requests_.empty(); };
   std::optional<sound::SteadyTime> due = stream.nextFeed();
-  if (!due) {
-    wake_.wait(lock, asked);
-    return true;
-  }
-  if (wake_.wait_until(lock, *due, asked)) return true;
+  while (!asked() && !(due && clock_.now() >= *due)) clock_.sleep(lock, due);
+  if (asked()) return true;
   lock.unlock();
-  bool working = stream.feed(now());
+  bool working = stream.feed(clock_.now());
   lock.lock();
   return working;
 }

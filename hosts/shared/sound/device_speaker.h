@@ -5,18 +5,20 @@
 // device never sets the game's pace. When the device cannot be opened or
 // fails, the speaker falls silent for the rest of the run and says nothing.
 
-#include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <thread>
 
+#include "hosts/shared/sound/feed_clock.h"
 #include "hosts/shared/sound/pcm_output.h"
 #include "hosts/shared/sound/speaker.h"
 #include "hosts/shared/sound/tone_stream.h"
 
 class DeviceSpeaker final : public Speaker {
  public:
-  explicit DeviceSpeaker(sound::PcmOpener openDevice);
+  explicit DeviceSpeaker(sound::PcmOpener openDevice);  // on the steady clock
+  // On the time of `clock`, which outlives the speaker.
+  DeviceSpeaker(sound::PcmOpener openDevice, sound::FeedClock& clock);
   ~DeviceSpeaker() override;  // stops the thread, closes the device
   DeviceSpeaker(const DeviceSpeaker&) = delete;
   DeviceSpeaker& operator=(const DeviceSpeaker&) = delete;
@@ -33,8 +35,9 @@ class DeviceSpeaker final : public Speaker {
   static constexpr std::size_t maxQueued = 8;
 
   sound::PcmOpener openDevice_;
-  std::mutex mutex_;  // guards everything below
-  std::condition_variable wake_;
+  sound::SteadyFeedClock steadyClock_;
+  sound::FeedClock& clock_;
+  std::mutex mutex_;  // guards everything below; the thread sleeps with it
   std::deque<sound::ToneRequest> requests_;
   bool stopAsked_ = false;
   bool quitting_ = false;

@@ -4,6 +4,7 @@
 // that cannot open, which must look and run exactly the same.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -73,6 +74,12 @@ OpeningRun playOpening(const fs::path& directory, const std::string& alsaConfigu
   return run;
 }
 
+double median(std::vector<double> values) {
+  std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2),
+                   values.end());
+  return values[values.size() / 2];
+}
+
 std::string fileDevice(const fs::path& raw) {
   return "pcm.!default {\n  type file\n  slave.pcm { type null }\n  file \"" + raw.string() +
          "\"\n  format \"raw\"\n}\n";
@@ -97,6 +104,9 @@ TEST(SoundEndToEnd, TheAdvertClicksThroughTheSoundDeviceAndRunsTheSameWithout) {
     EXPECT_EQ(run->standardError, "") << "nothing may reach the terminal";
     // 68 characters after the first, 1.5 ticks apart but for the first step
     // of half a tick: 101 ticks, 5.55 s, give or take the screen's polling.
+    // Each look at the pane starts a tmux client, which with every core busy
+    // may take some tens of milliseconds: these bounds hold that many times
+    // over, and the clicks themselves time the pace to the sample below.
     EXPECT_NEAR(run->advertSeconds, 101 / ticksPerSecond, 0.35);
   }
   EXPECT_EQ(sounding.question, quiet.question);
@@ -114,34 +124,54 @@ TEST(SoundEndToEnd, TheAdvertClicksThroughTheSoundDeviceAndRunsTheSameWithout) {
   }
   EXPECT_EQ(gaps, 0) << "silence between the clicks";
   ASSERT_EQ(tones.size(), 2 * advert.size());
-  double longest[2] = {0, 0};
-  double shortest[2] = {1e9, 1e9};
-  double heardMs = 0;
-  double askedMs = 0;
+  // Each tone lasts until the game asks for the next: as asked, give or take
+  // how much later the game's wait for the next woke than its wait for this
+  // one (and, after a wait that woke later than the next, what ALSA's 20 ms
+  // buffer already held: at most a quarter of it). That is hundredths of a
+  // millisecond on a quiet machine and some milliseconds, now and then, with
+  // every core busy. So the typical tone of each kind, the median, is held to
+  // a quarter of a millisecond, and every tone to anyToneMs, which a full
+  // machine keeps and a tone of the wrong length (a tick for half a tick) does
+  // not.
+  constexpr double anyToneMs = 12.0;
+  std::vector<double> lengths[2];
+  std::vector<double> offsets;  // of each tone's start from where the game's schedule puts it
+  double scheduledMs = 0;
   for (std::size_t i = 0; i < tones.size(); ++i) {
     bool low = i % 2 == 0;
     EXPECT_NEAR(tones[i].hertz, low ? 100 : 12000, low ? 1 : 60) << "tone " << i;
     double asked = low ? halfTickMs : oneTickMs;
     double ms = tones[i].milliseconds(sound::sampleRate);
+    double startMs = 1000.0 * static_cast<double>(tones[i].first - tones[0].first) / sound::sampleRate;
+    offsets.push_back(startMs - scheduledMs);
+    scheduledMs += asked;
     if (i + 1 == tones.size()) {
       // Held for a successor that never comes, then faded.
-      EXPECT_GE(ms, asked - 3.0);
-      EXPECT_LE(ms, asked + 3.0 + sound::ToneStream::lingerLimit.count() + 1.1);
+      EXPECT_GE(ms, asked - anyToneMs);
+      EXPECT_LE(ms, asked + anyToneMs + sound::ToneStream::lingerLimit.count() + 1.1);
       break;
     }
-    // Each tone lasts until the game asks for the next: as asked, give or
-    // take how late the game's own waits wake.
-    EXPECT_NEAR(ms, asked, 3.0) << "tone " << i;
-    heardMs += ms;
-    askedMs += asked;
-    longest[i % 2] = std::max(longest[i % 2], ms);
-    shortest[i % 2] = std::min(shortest[i % 2], ms);
+    EXPECT_NEAR(ms, asked, anyToneMs) << "tone " << i;
+    lengths[i % 2].push_back(ms);
   }
+  EXPECT_NEAR(median(lengths[0]), halfTickMs, 0.25);
+  EXPECT_NEAR(median(lengths[1]), oneTickMs, 0.25);
   // How late a wait wakes does not add up: the clicks keep the game's time.
-  EXPECT_NEAR(heardMs, askedMs, 3.0);
+  // Each tone starts where the schedule puts it, counted from the first, give
+  // or take how late that one wait woke, so the last tones are typically no
+  // further from it than the first ones are: with every core busy they
+  // differed by 0.6 ms at most, while a game that timed each tone from the
+  // moment its wait woke fell 20 ms behind on a quiet machine.
+  constexpr std::size_t some = 20;
+  std::vector<double> firstOffsets(offsets.begin(), offsets.begin() + some);
+  std::vector<double> lastOffsets(offsets.end() - some, offsets.end());
+  const double drift = median(lastOffsets) - median(firstOffsets);
+  EXPECT_NEAR(drift, 0.0, 3.0) << "the clicks fell behind the game's time";
   std::printf(
-      "advert: %.3f s with sound, %.3f s without; 100 Hz bursts %.2f..%.2f ms, 12000 Hz %.2f..%.2f ms; "
-      "all but the last %.2f ms for %.2f ms asked\n",
-      sounding.advertSeconds, quiet.advertSeconds, shortest[0], longest[0], shortest[1], longest[1], heardMs,
-      askedMs);
+      "advert: %.3f s with sound, %.3f s without; 100 Hz bursts %.2f..%.2f ms (median %.3f), 12000 Hz "
+      "%.2f..%.2f ms (median %.3f); the last tones start %.3f ms later against the schedule than the first\n",
+      sounding.advertSeconds, quiet.advertSeconds, *std::min_element(lengths[0].begin(), lengths[0].end()),
+      *std::max_element(lengths[0].begin(), lengths[0].end()), median(lengths[0]),
+      *std::min_element(lengths[1].begin(), lengths[1].end()),
+      *std::max_element(lengths[1].begin(), lengths[1].end()), median(lengths[1]), drift);
 }

@@ -11,14 +11,17 @@
 #include <sstream>
 #include <thread>
 
+#include "back_to_back.h"
 #include "burst_analysis.h"
 #include "console/clock.h"
 #include "hosts/shared/sound/alsa_library.h"
 #include "hosts/shared/sound/alsa_output.h"
 #include "hosts/shared/sound/alsa_speaker.h"
+#include "hosts/shared/sound/device_speaker.h"
 #include "hosts/shared/sound/square_wave.h"
 #include "hosts/shared/sound/tone_stream.h"
 #include "temporary_directory.h"
+#include "virtual_feed_clock.h"
 
 using namespace std::chrono;
 namespace fs = std::filesystem;
@@ -92,6 +95,7 @@ TEST(AlsaSpeaker, WithoutAWorkingDefaultDeviceStaysSilentAndQuiet) {
     AlsaConfiguration configuration(directory.path() / "asound.conf", c.configuration);
     StandardErrorCapture errors(directory.path() / "stderr");
     microseconds longest{0};
+    microseconds asked{0};
     auto destroyed = timeOf([&] {
       EXPECT_EQ(sound::openAlsaDefault(), nullptr) << c.name;
       std::unique_ptr<Speaker> speaker = makeSpeaker();
@@ -99,16 +103,26 @@ TEST(AlsaSpeaker, WithoutAWorkingDefaultDeviceStaysSilentAndQuiet) {
       for (int i = 0; i < 10; ++i) {
         longest = std::max(longest, timeOf([&] { speaker->play(i % 2 ? 12000 : 100, halfTick); }));
         due += halfTick;
+        asked += halfTick;
         std::this_thread::sleep_until(due);
       }
       speaker->stop();
     });
     EXPECT_EQ(errors.text(), "") << c.name;
-    EXPECT_LT(longest, microseconds(5000)) << c.name;
-    EXPECT_LT(destroyed, milliseconds(1000)) << c.name;
+    // On the wall clock, so the bounds are ones that a machine with every
+    // core busy keeps many times over (there, a call took 0.3 ms at most and
+    // the speaker was gone 25 ms after the tones' time). They catch ALSA
+    // holding up a call or the speaker's end, as a sound server slow to
+    // answer would; that no call waits for the opening at all is shown by
+    // DeviceSpeaker's tests, which hold the opening up.
+    EXPECT_LT(longest, milliseconds(50)) << c.name;
+    EXPECT_LT(destroyed - asked, milliseconds(1000)) << c.name;
   }
 }
 
+// The speaker that makeSpeaker makes, but on the test's clock: a file device
+// takes the samples as fast as they come, so what it records depends on the
+// times the tones were asked for alone.
 TEST(AlsaSpeaker, PlaysTheClicksIntoTheDefaultDevice) {
   TemporaryDirectory directory;
   fs::path raw = directory.path() / "speaker.raw";
@@ -119,19 +133,20 @@ TEST(AlsaSpeaker, PlaysTheClicksIntoTheDefaultDevice) {
   ASSERT_NE(alsa::library(), nullptr) << "these tests need Debian's libasound2";
   StandardErrorCapture errors(directory.path() / "stderr");
   constexpr std::size_t clicks = 5;
-  std::vector<double> lateMs;  // of each call: the test's thread wakes a little late
+  // The calls for the high tones come late, as the game's thread may wake
+  // late, by a little more each time.
+  const microseconds late[2 * clicks] = {
+      microseconds(0),    microseconds(300), microseconds(0),    microseconds(1200), microseconds(0),
+      microseconds(2500), microseconds(0),   microseconds(4000), microseconds(0),    microseconds(5000)};
+  std::vector<TimedTone> tones;
+  for (std::size_t i = 0; i < 2 * clicks; ++i)
+    tones.push_back({i % 2 ? 12000 : 100, i % 2 ? oneTick : halfTick, late[i]});
   {
-    std::unique_ptr<Speaker> speaker = makeSpeaker();
-    auto due = steady_clock::now();
-    for (std::size_t i = 0; i < 2 * clicks; ++i) {
-      std::this_thread::sleep_until(due);
-      lateMs.push_back(duration<double, std::milli>(steady_clock::now() - due).count());
-      speaker->play(i % 2 ? 12000 : 100, i % 2 ? oneTick : halfTick);
-      due += i % 2 ? oneTick : halfTick;
-    }
-    std::this_thread::sleep_until(due + milliseconds(100));  // the last tone fades and plays out
+    VirtualFeedClock clock;
+    DeviceSpeaker speaker(clock.watching(&sound::openAlsaDefault), clock);
+    ASSERT_TRUE(playBackToBack(speaker, clock, tones));
+    ASSERT_TRUE(clock.advance(milliseconds(100)));  // the last tone fades and plays out
   }
-  lateMs.push_back(0);
   EXPECT_EQ(errors.text(), "");
 
   std::vector<Burst> bursts = splitIntoBursts(readRawSamples(raw.string()), sound::sampleRate);
@@ -145,8 +160,9 @@ TEST(AlsaSpeaker, PlaysTheClicksIntoTheDefaultDevice) {
     // From the call that asks for it to the call for the next; the last is
     // held for a successor, then fades.
     double asked = low ? 27.47 : 54.95;
-    double shift = lateMs[i + 1] - lateMs[i];
-    double held = i + 1 == 2 * clicks ? sound::ToneStream::lingerLimit.count() + 1.1 : 0.0;
+    bool last = i + 1 == 2 * clicks;
+    double shift = duration<double, std::milli>((last ? microseconds(0) : late[i + 1]) - late[i]).count();
+    double held = last ? sound::ToneStream::lingerLimit.count() + 1.1 : 0.0;
     EXPECT_GE(tone.milliseconds(sound::sampleRate), asked + std::min(0.0, shift) - 0.5) << "tone " << i;
     EXPECT_LE(tone.milliseconds(sound::sampleRate), asked + std::max(0.0, shift) + held + 1.5)
         << "tone " << i;

@@ -5,10 +5,14 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <functional>
+#include <thread>
 
+#include "back_to_back.h"
 #include "burst_analysis.h"
 #include "console/clock.h"
 #include "fake_output.h"
+#include "virtual_feed_clock.h"
 
 using namespace std::chrono;
 using sound::sampleRate;
@@ -17,27 +21,6 @@ namespace {
 
 constexpr microseconds halfTick{27473};
 constexpr microseconds oneTick = clockTick;
-
-struct Tone {
-  int hertz;
-  microseconds duration;
-};
-
-// Plays the tones the way the Console does: each one when the one before
-// has run its time by the clock. Gives how late each call was made (the
-// test's thread wakes a little after the moment it asks for).
-std::vector<microseconds> playBackToBack(Speaker& speaker, const std::vector<Tone>& tones) {
-  std::vector<microseconds> lateness;
-  auto due = steady_clock::now();
-  for (const Tone& tone : tones) {
-    std::this_thread::sleep_until(due);
-    lateness.push_back(duration_cast<microseconds>(steady_clock::now() - due));
-    speaker.play(tone.hertz, tone.duration);
-    due += tone.duration;
-  }
-  std::this_thread::sleep_until(due);
-  return lateness;
-}
 
 microseconds timeOf(const std::function<void()>& action) {
   auto start = steady_clock::now();
@@ -55,40 +38,42 @@ std::vector<Burst> soundedTones(FakeDevice& device) {
   return bursts;
 }
 
-constexpr microseconds playLimit{5000};
 // How much longer than asked the last of a run of tones sounds, in ms.
 constexpr double lastToneHeld =
     sound::ToneStream::lingerLimit.count() + 1.1;  // "at once", against tones of 27 ms and more
+
+bool dropped(FakeDevice& device) { return device.count(&FakeDevice::drops) > 0; }
 
 }  // namespace
 
 TEST(DeviceSpeaker, OpensTheDeviceWhenTheFirstToneSounds) {
   FakeDevice device;
-  DeviceSpeaker speaker(device.opener());
+  VirtualFeedClock clock;
+  DeviceSpeaker speaker(clock.watching(device.opener()), clock);
   std::this_thread::sleep_for(milliseconds(30));
   EXPECT_EQ(device.count(&FakeDevice::opened), 0) << "opened before any tone";
   for (int i = 0; i < 5; ++i) speaker.play(440, milliseconds(10));
-  ASSERT_TRUE(device.waitUntil([](FakeDevice& d) { return d.opened > 0; }));
-  std::this_thread::sleep_for(milliseconds(30));
+  ASSERT_TRUE(clock.settle()) << "the five tones were never taken";
   EXPECT_EQ(device.count(&FakeDevice::opened), 1);
 }
 
 TEST(DeviceSpeaker, BackToBackTonesJoinWithoutAGap) {
+  // The calls for the high tones come late, as the game's thread may wake
+  // late, by a little more each time and never by more than a follow-up may
+  // be and still join on.
   FakeDevice device;
-  std::vector<Tone> tones;
-  for (int i = 0; i < 4; ++i) {
-    tones.push_back({100, halfTick});
-    tones.push_back({12000, oneTick});
-  }
-  tones.push_back({440, milliseconds(100)});
-  std::vector<microseconds> late;
+  VirtualFeedClock clock;
+  const std::vector<TimedTone> tones = {{100, halfTick},         {12000, oneTick, microseconds(1000)},
+                                        {100, halfTick},         {12000, oneTick, microseconds(2000)},
+                                        {100, halfTick},         {12000, oneTick, microseconds(3000)},
+                                        {100, halfTick},         {12000, oneTick, microseconds(5000)},
+                                        {440, milliseconds(100)}};
   {
-    DeviceSpeaker speaker(device.opener());
-    late = playBackToBack(speaker, tones);
+    DeviceSpeaker speaker(clock.watching(device.opener()), clock);
+    ASSERT_TRUE(playBackToBack(speaker, clock, tones));
     // Once the last tone has faded and played out, the device is dropped.
-    ASSERT_TRUE(device.waitUntil([](FakeDevice& d) { return d.drops > 0; }));
+    ASSERT_TRUE(clock.runUntil([&] { return dropped(device); }));
   }
-  late.push_back(microseconds(0));
   std::vector<Burst> bursts = soundedTones(device);
   ASSERT_EQ(bursts.size(), tones.size());
   for (std::size_t i = 0; i < tones.size(); ++i) {
@@ -96,7 +81,8 @@ TEST(DeviceSpeaker, BackToBackTonesJoinWithoutAGap) {
     // A tone lasts from the call that asks for it to the call for the next:
     // its own time, shifted by how late those calls came. The last is held
     // as long as a successor may be late, then fades.
-    double shift = duration<double, std::milli>(late[i + 1] - late[i]).count();
+    microseconds nextLate = i + 1 < tones.size() ? tones[i + 1].late : microseconds(0);
+    double shift = duration<double, std::milli>(nextLate - tones[i].late).count();
     double asked = duration<double, std::milli>(tones[i].duration).count();
     double held = i + 1 == tones.size() ? lastToneHeld : 0.0;
     EXPECT_GE(bursts[i].milliseconds(sampleRate), asked + std::min(0.0, shift) - 0.5) << "tone " << i;
@@ -106,35 +92,49 @@ TEST(DeviceSpeaker, BackToBackTonesJoinWithoutAGap) {
 
 TEST(DeviceSpeaker, ANewToneReplacesTheOneSounding) {
   FakeDevice device;
+  VirtualFeedClock clock;
   {
-    DeviceSpeaker speaker(device.opener());
+    DeviceSpeaker speaker(clock.watching(device.opener()), clock);
     speaker.play(440, seconds(1));
-    std::this_thread::sleep_for(milliseconds(200));
+    ASSERT_TRUE(clock.advance(milliseconds(200)));
     speaker.play(880, milliseconds(100));
-    ASSERT_TRUE(device.waitUntil([](FakeDevice& d) { return d.drops > 0; }));
+    ASSERT_TRUE(clock.runUntil([&] { return dropped(device); }));
   }
   std::vector<Burst> bursts = soundedTones(device);
   ASSERT_EQ(bursts.size(), 2u);
   EXPECT_NEAR(bursts[0].hertz, 440, 2);
-  EXPECT_NEAR(bursts[0].milliseconds(sampleRate), 200, 10);
+  // The first sounds until the second is due, or to the end of what the
+  // device had already been handed when it was asked for: the thread keeps
+  // the device at most a quarter of its buffer beyond that moment.
+  const double handedOver = 1000.0 * static_cast<double>(device.bufferFrames / 4) / sampleRate;
+  EXPECT_GE(bursts[0].milliseconds(sampleRate), 200 - 0.5);
+  EXPECT_LE(bursts[0].milliseconds(sampleRate), 200 + handedOver + 0.5);
   EXPECT_NEAR(bursts[1].hertz, 880, 4);
   EXPECT_GE(bursts[1].milliseconds(sampleRate), 99.5);
   EXPECT_LE(bursts[1].milliseconds(sampleRate), 100 + lastToneHeld);
 }
 
 TEST(DeviceSpeaker, StopSilencesAtOnce) {
+  // The stop comes while the device is stuck in a write: it must not wait
+  // for the device, and once the write is over nothing more may follow.
   FakeDevice device;
-  DeviceSpeaker speaker(device.opener());
+  device.behaviour = FakeDevice::Behaviour::heldUp;
+  VirtualFeedClock clock;
+  DeviceSpeaker speaker(clock.watching(device.opener()), clock);
   speaker.play(440, seconds(2));
-  ASSERT_TRUE(device.waitUntil([](FakeDevice& d) { return d.samples.size() >= d.bufferFrames; }));
-  EXPECT_LT(timeOf([&] { speaker.stop(); }), playLimit);
-  ASSERT_TRUE(device.waitUntil([](FakeDevice& d) { return d.drops > 0; }, milliseconds(100)));
+  ASSERT_TRUE(device.gate.waitUntilHolding());
+  speaker.stop();
+  EXPECT_TRUE(device.gate.holding()) << "stop waited for the device";
+  device.gate.open();
+  ASSERT_TRUE(clock.settle());
   std::size_t atStop = 0;
   {
     std::lock_guard lock(device.mutex);
+    EXPECT_EQ(device.drops, 1);
+    EXPECT_GE(device.samples.size(), device.bufferFrames) << "the write held up was not the tone's";
     atStop = device.samples.size();
   }
-  std::this_thread::sleep_for(milliseconds(200));
+  ASSERT_TRUE(clock.advance(milliseconds(200)));
   std::lock_guard lock(device.mutex);
   EXPECT_EQ(device.samples.size(), atStop) << "the tone went on after stop";
   EXPECT_LT(atStop, static_cast<std::size_t>(sampleRate / 2));
@@ -142,51 +142,65 @@ TEST(DeviceSpeaker, StopSilencesAtOnce) {
 
 TEST(DeviceSpeaker, PlayNeverWaitsForTheDevice) {
   FakeDevice device;
-  device.behaviour = FakeDevice::Behaviour::slow;  // every write takes 100 ms
+  device.behaviour = FakeDevice::Behaviour::heldUp;  // stuck in its first write until let go
   DeviceSpeaker speaker(device.opener());
-  microseconds longest{0};
-  auto due = steady_clock::now();
-  for (int i = 0; i < 20; ++i) {
-    longest = std::max(longest, timeOf([&] { speaker.play(i % 2 ? 12000 : 100, milliseconds(10)); }));
-    due += milliseconds(10);
-    std::this_thread::sleep_until(due);
-  }
-  EXPECT_GT(device.count(&FakeDevice::writes), 0) << "the device was never written to";
-  EXPECT_LT(longest, playLimit);
+  speaker.play(100, milliseconds(10));
+  ASSERT_TRUE(device.gate.waitUntilHolding()) << "the device was never written to";
+  for (int i = 1; i < 20; ++i) speaker.play(i % 2 ? 12000 : 100, milliseconds(10));
+  EXPECT_TRUE(device.gate.holding()) << "play waited for the device";
+  EXPECT_EQ(device.count(&FakeDevice::writes), 1);
+  device.gate.open();
 }
 
 TEST(DeviceSpeaker, WithoutADeviceTonesAreTimedSilence) {
-  int attempts = 0;
-  microseconds longest{0};
+  // The game's tones take none of their own time here: the speaker neither
+  // waits for the device to open nor, once it has failed, for the tones.
+  std::atomic<int> attempts{0};
+  Gate opening;
+  VirtualFeedClock clock;
+  constexpr int tones = 100;
   auto destroyed = timeOf([&] {
-    DeviceSpeaker speaker([&attempts]() -> std::unique_ptr<sound::PcmOutput> {
+    DeviceSpeaker speaker(clock.watching([&]() -> std::unique_ptr<sound::PcmOutput> {
       ++attempts;
+      opening.pass();
       return nullptr;
-    });
-    for (int i = 0; i < 50; ++i) {
-      longest = std::max(longest, timeOf([&] { speaker.play(100, halfTick); }));
-      if (i == 0) std::this_thread::sleep_for(milliseconds(20));  // the attempt to open is made
-    }
+    }),
+                          clock);
+    speaker.play(100, halfTick);
+    ASSERT_TRUE(opening.waitUntilHolding());
+    for (int i = 1; i < tones / 2; ++i) speaker.play(100, halfTick);
+    EXPECT_TRUE(opening.holding()) << "play waited for the device to open";
+    opening.open();
+    ASSERT_TRUE(clock.settle());
+    ASSERT_TRUE(clock.over());
+    for (int i = tones / 2; i < tones; ++i) speaker.play(100, halfTick);
     speaker.stop();
   });
-  EXPECT_EQ(attempts, 1) << "a missing device is looked for once";
-  EXPECT_LT(longest, playLimit);
-  EXPECT_LT(destroyed, milliseconds(200));
+  EXPECT_EQ(attempts.load(), 1) << "a missing device is looked for once";
+  // Nothing above waits for time to pass, so on the busiest machine it takes
+  // a small part of the 2.7 s of tones asked for: a tenth of it is far more
+  // than a thread kept off its core ever loses.
+  EXPECT_LT(destroyed, tones * halfTick / 10);
 }
 
 TEST(DeviceSpeaker, GivesUpOnADeviceThatFailsOrIsStuck) {
   struct Case {
     FakeDevice::Behaviour behaviour;
     const char* name;
+    microseconds givesUpAfter;  // of the clock
   };
-  const Case cases[] = {{FakeDevice::Behaviour::failsAtOnce, "failing"},
-                        {FakeDevice::Behaviour::takesNothing, "stuck"}};
+  const Case cases[] = {{FakeDevice::Behaviour::failsAtOnce, "failing", microseconds(0)},
+                        {FakeDevice::Behaviour::takesNothing, "stuck", seconds(1)}};
   for (const Case& c : cases) {
     FakeDevice device;
     device.behaviour = c.behaviour;
-    DeviceSpeaker speaker(device.opener());
+    VirtualFeedClock clock;
+    DeviceSpeaker speaker(clock.watching(device.opener()), clock);
+    const sound::SteadyTime start = clock.now();
     speaker.play(440, seconds(5));
-    ASSERT_TRUE(device.waitUntil([](FakeDevice& d) { return d.closed > 0; }, seconds(3))) << c.name;
+    ASSERT_TRUE(clock.runUntil([&] { return device.count(&FakeDevice::closed) > 0; })) << c.name;
+    EXPECT_GE(clock.now() - start, c.givesUpAfter) << c.name;
+    EXPECT_LE(clock.now() - start, c.givesUpAfter + milliseconds(10)) << c.name;
     int writes = device.count(&FakeDevice::writes);
     // Retrying a stuck device every few milliseconds for a second is fine;
     // spinning on it is not.
@@ -201,12 +215,16 @@ TEST(DeviceSpeaker, GivesUpOnADeviceThatFailsOrIsStuck) {
 
 TEST(DeviceSpeaker, EndsItsThreadAndClosesTheDeviceWhenDestroyed) {
   FakeDevice device;
+  constexpr auto tone = seconds(10);
   auto destroyed = timeOf([&] {
     DeviceSpeaker speaker(device.opener());
-    speaker.play(440, seconds(10));
+    speaker.play(440, tone);
     ASSERT_TRUE(device.waitUntil([](FakeDevice& d) { return d.writes > 0; }));
   });
-  EXPECT_LT(destroyed, milliseconds(300));
+  // On the steady clock: the thread is woken from its sleep, not left to
+  // sleep out the tone. A fifth of the tone is far more than a busy machine
+  // keeps a woken thread waiting for a core.
+  EXPECT_LT(destroyed, tone / 5);
   EXPECT_EQ(device.count(&FakeDevice::closed), 1);
 }
 

@@ -1,27 +1,64 @@
 #pragma once
 // A sound device for the tests: it takes samples as fast as they come (like
 // a file) or in the ways a real one misbehaves, and records what it was given.
+// A device (or its opening) can be held up until the test lets it go, to show
+// what does not wait for it.
 
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 #include "hosts/shared/sound/pcm_output.h"
 
+// Holds the thread that passes until the test opens it. A thread held for
+// longer than `limit` goes on by itself, so that a speaker that waits for its
+// device fails the test instead of hanging it.
+class Gate {
+ public:
+  void pass(std::chrono::seconds limit = std::chrono::seconds(10)) {
+    std::unique_lock lock(mutex_);
+    ++held_;
+    changed_.notify_all();
+    changed_.wait_for(lock, limit, [this] { return open_; });
+    --held_;
+    changed_.notify_all();
+  }
+  bool waitUntilHolding() {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, std::chrono::seconds(5), [this] { return held_ > 0; });
+  }
+  bool holding() {
+    std::lock_guard lock(mutex_);
+    return held_ > 0;
+  }
+  void open() {
+    std::lock_guard lock(mutex_);
+    open_ = true;
+    changed_.notify_all();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  int held_ = 0;
+  bool open_ = false;
+};
+
 struct FakeDevice {
-  enum class Behaviour { takesAll, takesNothing, failsAtOnce, slow };
+  // heldUp: every write waits at `gate`, like a device stuck in the call.
+  enum class Behaviour { takesAll, takesNothing, failsAtOnce, heldUp };
 
   std::mutex mutex;
   std::condition_variable changed;
   Behaviour behaviour = Behaviour::takesAll;
-  std::size_t bufferFrames = 4800;  // 100 ms: room for a test thread's sleeps to be late
+  std::size_t bufferFrames = 4800;  // 100 ms, as a sound server may hold
   std::vector<std::int16_t> samples;
   int opened = 0;
   int writes = 0;
   int drops = 0;
   int closed = 0;
+  Gate gate;
 
   // Waits until `done` holds; false after `timeout`.
   template <typename Predicate>
@@ -55,9 +92,9 @@ class FakeOutput final : public sound::PcmOutput {
     switch (device_.behaviour) {
       case FakeDevice::Behaviour::takesNothing: return 0;
       case FakeDevice::Behaviour::failsAtOnce: return std::nullopt;
-      case FakeDevice::Behaviour::slow:  // a device stuck in each call, like a hung server
+      case FakeDevice::Behaviour::heldUp:
         lock.unlock();
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        device_.gate.pass();
         lock.lock();
         break;
       case FakeDevice::Behaviour::takesAll: break;
