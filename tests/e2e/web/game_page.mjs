@@ -2,6 +2,7 @@
 // rows' text and the colours of their spans, straight from the page. Every
 // scenario runs in each engine of engines.mjs; a file's games share one
 // browser per engine, each game in a context of its own.
+import assert from "node:assert/strict";
 import { existsSync } from "node:fs";
 import { dirname, join } from "node:path";
 import { after, test } from "node:test";
@@ -67,6 +68,18 @@ function notePolicyViolations() {
     const { effectiveDirective: directive, blockedURI: blocked, sample } = event;
     window.policyViolations.push({ directive, blocked, sample });
   });
+}
+
+// Plays `body(game)` in a new game page (GamePage.open's `options`), which
+// must leave the page's console clean, and closes it whatever happens.
+export async function withGame(engine, options, body) {
+  const game = await GamePage.open(engine, options);
+  try {
+    await body(game);
+    assert.deepEqual(game.consoleProblems, [], "the page's console stays clean");
+  } finally {
+    await game.close();
+  }
 }
 
 export class GamePage {

@@ -6,22 +6,12 @@ import assert from "node:assert/strict";
 import pngjs from "pngjs";
 
 import { line, lines } from "./expected_lines.mjs";
-import { GamePage, advert, palette, scenario, trimmed } from "./game_page.mjs";
+import { advert, palette, scenario, trimmed, withGame } from "./game_page.mjs";
 
 const { PNG } = pngjs;
 
 const titleLines = [4, 9, 14].map((row, index) => [row, lines("titleLines")[index]]);
 const boxDrawing = new Set([..." \u2500\u2502\u250C\u2510\u2514\u2518\u251C\u2524\u252C\u2534\u253C"]);
-
-async function withGame(engine, body, options) {
-  const game = await GamePage.open(engine, options);
-  try {
-    await body(game);
-    assert.deepEqual(game.consoleProblems, [], "the page's console stays clean");
-  } finally {
-    await game.close();
-  }
-}
 
 const backgrounds = (game) =>
   game.tab.evaluate(() => [
@@ -53,7 +43,7 @@ async function strokeRunsThrough(game, first, last) {
 }
 
 scenario("a run of each of the sixteen colour classes shows the colour adapter's colour", async (engine) => {
-  await withGame(engine, async (game) => {
+  await withGame(engine, {}, async (game) => {
     const shown = await game.tab.evaluate(() => {
       const run = document.querySelector("#grid .row").appendChild(document.createElement("span"));
       const colours = [];
@@ -70,7 +60,7 @@ scenario("a run of each of the sixteen colour classes shows the colour adapter's
 
 scenario("the title lines come to rest on rows 4, 9 and 14 in white on magenta, the margin magenta too",
          async (engine) => {
-  await withGame(engine, async (game) => {
+  await withGame(engine, {}, async (game) => {
     await game.start();
     const rows = await game.waitFor((rows) => titleLines.every(([row, text]) => trimmed(rows[row - 1]) === text), 30000,
                                     "the three title lines");
@@ -97,7 +87,7 @@ scenario("the title lines come to rest on rows 4, 9 and 14 in white on magenta, 
 });
 
 scenario("the banner stands on rows 10 to 12 in box-drawing lines that join, on black", async (engine) => {
-  await withGame(engine, async (game) => {
+  await withGame(engine, {}, async (game) => {
     await game.start();
     const rows = await game.waitFor((rows) => rows[9].includes("\u2500"), 60000, "the banner");
     for (const row of rows.slice(9, 12)) {
@@ -113,7 +103,7 @@ scenario("the banner stands on rows 10 to 12 in box-drawing lines that join, on 
 });
 
 scenario("the advert types itself from its first character to its question in about 5.6 seconds", async (engine) => {
-  await withGame(engine, async (game) => {
+  await withGame(engine, {}, async (game) => {
     const seconds = await game.timeTheAdvert();
     console.log(`the advert typed itself in ${seconds.toFixed(3)} s`);
     assert.ok(Math.abs(seconds - 5.6) <= 0.15 * 5.6, `${seconds} s`);
@@ -122,7 +112,7 @@ scenario("the advert types itself from its first character to its question in ab
 
 scenario("a bad answer is asked again; y brings the arrival and the Living Room in grey with a light green prompt",
          async (engine) => {
-  await withGame(engine, async (game) => {
+  await withGame(engine, {}, async (game) => {
     await game.start();
     await game.hurryToTheQuestion();
     await game.typeLine("maybe");
@@ -153,7 +143,7 @@ scenario("a bad answer is asked again; y brings the arrival and the Living Room 
 
 scenario("a key starts the game; refusing the job leaves the last screen standing with a way to play again",
          async (engine) => {
-  await withGame(engine, async (game) => {
+  await withGame(engine, {}, async (game) => {
     await game.tab.press("Space");
     await game.waitForText(lines("titleLines")[0].trim(), 15000);
     await game.hurryToTheQuestion();

@@ -4,17 +4,7 @@
 import assert from "node:assert/strict";
 
 import { line, lines } from "./expected_lines.mjs";
-import { GamePage, scenario, trimmed } from "./game_page.mjs";
-
-async function withGame(engine, options, body) {
-  const game = await GamePage.open(engine, options);
-  try {
-    await body(game);
-    assert.deepEqual(game.consoleProblems, [], "the page's console stays clean");
-  } finally {
-    await game.close();
-  }
-}
+import { scenario, trimmed, withGame } from "./game_page.mjs";
 
 const promptRow = (rows) => trimmed(rows.findLast((row) => row.startsWith(">")) ?? "");
 
