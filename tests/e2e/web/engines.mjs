@@ -36,11 +36,25 @@ function chord(keys) {
 
 // What a tab can be asked, the same in both engines. Rectangles and
 // viewports are CSS pixels; evaluate and waitForFunction take one argument.
+// Both libraries' pages answer these alike.
 class Tab {
-  constructor(engine) {
+  constructor(engine, context, page) {
     this.engine = engine;
+    this.context = context;
+    this.page = page;
     this.problems = [];  // the page's console errors and warnings, and its uncaught errors
   }
+
+  async goto(url) { await this.page.goto(url); }
+  async reload() { await this.page.reload(); }
+  evaluate(fn, arg) { return this.page.evaluate(fn, arg); }
+  async waitForSelector(selector, timeoutMs = 30000) {
+    await this.page.waitForSelector(selector, { timeout: timeoutMs });
+  }
+  async click(selector) { await this.page.click(selector); }
+  async tap(selector) { await this.page.tap(selector); }
+  async type(text) { await this.page.keyboard.type(text); }
+  async close() { await this.context.close(); }
 
   textContent(selector) {
     return this.evaluate((query) => document.querySelector(query).textContent, selector);
@@ -84,23 +98,13 @@ class Tab {
 
 class PlaywrightTab extends Tab {
   constructor(context, page) {
-    super("chromium");
-    this.context = context;
-    this.page = page;
+    super("chromium", context, page);
     page.on("console", (message) => {
       if (message.type() === "error" || message.type() === "warning") this.problems.push(message.text());
     });
     page.on("pageerror", (error) => this.problems.push(error.message));
   }
 
-  async goto(url) { await this.page.goto(url); }
-  async reload() { await this.page.reload(); }
-  evaluate(fn, arg) { return this.page.evaluate(fn, arg); }
-  async waitForSelector(selector, timeoutMs = 30000) {
-    await this.page.waitForSelector(selector, { timeout: timeoutMs });
-  }
-  async click(selector) { await this.page.click(selector); }
-  async tap(selector) { await this.page.tap(selector); }
   // The mouse at page coordinates: move (in `steps`), down, up, click
   // (`button`: "left" or "right"), double-click.
   get mouse() {
@@ -113,7 +117,6 @@ class PlaywrightTab extends Tab {
       dblclick: (x, y) => mouse.dblclick(x, y),
     };
   }
-  async type(text) { await this.page.keyboard.type(text); }
   async press(keys) { await this.page.keyboard.press(keys); }
   async insertText(text) { await this.page.keyboard.insertText(text); }
   // A key that types `character` on some keyboard layout, as the browser
@@ -129,28 +132,17 @@ class PlaywrightTab extends Tab {
     this.session ??= await this.context.newCDPSession(this.page);
     return this.session;
   }
-  async close() { await this.context.close(); }
 }
 
 class PuppeteerTab extends Tab {
   constructor(context, page) {
-    super("firefox");
-    this.context = context;
-    this.page = page;
+    super("firefox", context, page);
     page.on("console", (message) => {
       if (message.type() === "error" || message.type() === "warn") this.problems.push(message.text());
     });
     page.on("pageerror", (error) => this.problems.push(error.message ?? String(error)));
   }
 
-  async goto(url) { await this.page.goto(url); }
-  async reload() { await this.page.reload(); }
-  evaluate(fn, arg) { return this.page.evaluate(fn, arg); }
-  async waitForSelector(selector, timeoutMs = 30000) {
-    await this.page.waitForSelector(selector, { timeout: timeoutMs });
-  }
-  async click(selector) { await this.page.click(selector); }
-  async tap(selector) { await this.page.tap(selector); }
   get mouse() {
     const mouse = this.page.mouse;
     return {
@@ -161,7 +153,6 @@ class PuppeteerTab extends Tab {
       dblclick: (x, y) => mouse.click(x, y, { count: 2 }),
     };
   }
-  async type(text) { await this.page.keyboard.type(text); }
   async press(keys) {
     const { modifiers, key } = chord(keys);
     const named = key === "Space" ? " " : key;
@@ -186,7 +177,6 @@ class PuppeteerTab extends Tab {
   async setViewport(width, height) {
     await this.page.setViewport({ ...this.page.viewport(), width, height });
   }
-  async close() { await this.context.close(); }
 }
 
 async function launchChromium() {
