@@ -10,6 +10,15 @@ namespace {
 
 constexpr std::string_view mark = speechMark;
 
+// The typewriter's sound: each character the advert types knocks low and
+// then ticks high, back to back, so a character takes 1.5 ticks.
+struct TypewriterTone {
+  int hertz;
+  double ticks;
+};
+constexpr TypewriterTone typewriterKnock{100, 0.5};  // 100 Hz for half a tick
+constexpr TypewriterTone typewriterTick{12000, 1};   // 12 kHz for one tick
+
 struct TitleLine {
   std::string_view text;
   int firstRow;

@@ -217,9 +217,10 @@ TEST_F(OpeningTest, EachCharacterClicksTwiceAndTheAdvertTakesOneHundredAndThreeA
   ASSERT_EQ(tones.size(), 2 * advert.size());
   for (std::size_t i = 0; i < tones.size(); ++i) {
     SCOPED_TRACE(i);
-    const TypewriterTone& click = i % 2 == 0 ? typewriterKnock : typewriterTick;
-    EXPECT_EQ(tones[i].hertz, click.hertz);
-    EXPECT_NEAR(tones[i].duration.count(), click.ticks * tickMicroseconds, 1.0);
+    // The knock, 100 Hz for half a tick, then the tick, 12 kHz for one.
+    const bool knock = i % 2 == 0;
+    EXPECT_EQ(tones[i].hertz, knock ? 100 : 12000);
+    EXPECT_NEAR(tones[i].duration.count(), (knock ? 0.5 : 1.0) * tickMicroseconds, 1.0);
     if (i > 0) {
       EXPECT_NEAR((tones[i].start - tones[i - 1].start).count(), tones[i - 1].duration.count(), 1.0);
     }

@@ -8,12 +8,6 @@
 
 namespace {
 
-std::string strippedField(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(' ') + 1 - first);
-}
-
 // "kind | line | text name"
 WalkthroughStep readStep(const std::string& row, int lineNumber) {
   const std::size_t bar1 = row.find('|');
@@ -24,10 +18,10 @@ WalkthroughStep readStep(const std::string& row, int lineNumber) {
   };
   if (bar2 == std::string::npos || row.find('|', bar2 + 1) != std::string::npos)
     refuse("not three fields between bars");
-  const std::string kind = strippedField(row.substr(0, bar1));
+  const std::string kind = stripped(row.substr(0, bar1));
   WalkthroughStep step{WalkthroughStep::Kind::say,
-                       strippedField(row.substr(bar1 + 1, bar2 - bar1 - 1)),
-                       strippedField(row.substr(bar2 + 1)),
+                       stripped(row.substr(bar1 + 1, bar2 - bar1 - 1)),
+                       stripped(row.substr(bar2 + 1)),
                        {}};
   if (kind == "remedy")
     step.kind = WalkthroughStep::Kind::remedy;
