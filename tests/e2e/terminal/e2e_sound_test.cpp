@@ -16,6 +16,7 @@
 #include "hosts/shared/sound/square_wave.h"
 #include "hosts/shared/sound/tone_stream.h"
 #include "temporary_directory.h"
+#include "tests/support/expected_lines.h"
 #include "tests/support/tmux_session.h"
 
 namespace fs = std::filesystem;
@@ -23,7 +24,7 @@ using namespace std::chrono;
 
 namespace {
 
-constexpr std::string_view advert = "WANTED: Someone to babysit four year old...$50....Want the job? (y/n)";
+const std::string& advert = expected::advert;
 constexpr double halfTickMs = 1000.0 / ticksPerSecond / 2;
 constexpr double oneTickMs = 1000.0 / ticksPerSecond;
 
@@ -68,7 +69,7 @@ OpeningRun playOpening(const fs::path& directory, const std::string& alsaConfigu
   })) << session.screenText();
   run.question = session.capture();
   session.typeLine("n");
-  EXPECT_TRUE(session.waitForText("A wise decision.", 10s)) << session.screenText();
+  EXPECT_TRUE(session.waitForText(expected::wiseDecision, 10s)) << session.screenText();
   run.exitStatus = session.waitForExit(10s);
   run.standardError = readText(directory / "stderr");
   return run;
