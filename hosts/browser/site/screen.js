@@ -102,10 +102,13 @@ const MoonrattleScreen = (() => {
     return null;
   }
 
-  // Gives an element PC colour `colour` by its class (moonrattle.css).
+  // Gives an element PC colour `colour` by its class (moonrattle.css). On
+  // every key the colour is most often the one it has: that changes nothing.
   function colourBy(element, colour) {
+    const wanted = `c${colour}`;
+    if (element.classList.contains(wanted)) return;
     for (const name of [...element.classList]) if (/^c\d+$/.test(name)) element.classList.remove(name);
-    element.classList.add(`c${colour}`);
+    element.classList.add(wanted);
   }
 
   function placeCursor() {
