@@ -19,7 +19,6 @@
 namespace {
 
 constexpr int closedStatus = 129;  // the window went away, as a hang-up does on a terminal
-constexpr DWORD cursorSize = 25;   // percent of the cell: the PC's underline cursor
 
 // The console's own values, on which the portable mapping relies.
 namespace wc = winconsole;
@@ -135,9 +134,9 @@ bool ConsoleHost::keyWaiting() {
   DWORD seen = 0;
   if (PeekConsoleInputW(session_.input(), records, 64, &seen) == 0) throw Terminated{closedStatus};
   DWORD idle = 0;
-  while (idle < seen && !keyOfRecord(records[idle])) ++idle;
   bool resized = false;
-  for (DWORD i = 0; i < idle; ++i) resized = resized || records[i].EventType == WINDOW_BUFFER_SIZE_EVENT;
+  for (; idle < seen && !keyOfRecord(records[idle]); ++idle)
+    resized = resized || records[idle].EventType == WINDOW_BUFFER_SIZE_EVENT;
   if (idle > 0) {
     DWORD read = 0;
     if (ReadConsoleInputW(session_.input(), records, idle, &read) == 0) throw Terminated{closedStatus};
@@ -180,11 +179,11 @@ void ConsoleHost::linger(const Screen& screen, Time duration) {
 void ConsoleHost::paint(bool everyRow) {
   const WindowSize window = session_.fitToWindow();
   winconsole::ConsoleFrame frame = winconsole::frameOf(lastScreen_, window.columns, window.rows);
-  if (everyRow || !painted_) shown_ = {};
+  if (everyRow) shown_ = {};
   const std::vector<int> rows = winconsole::changedRows(shown_, frame);
   const bool cursorShown = frame.cursor.has_value();
-  const bool cursorWasShown = painted_ && shown_.cursor.has_value();
-  if (!cursorShown && (cursorWasShown || !painted_)) showCursor(false);
+  const bool cursorWasShown = shown_.cursor.has_value();
+  if (!cursorShown && cursorWasShown) session_.showCursor(false);
   if (session_.virtualTerminal()) {
     // The cursor's move is part of the text.
     if (!rows.empty() || frame.cursor != shown_.cursor) write(winconsole::frameText(frame, rows));
@@ -194,14 +193,9 @@ void ConsoleHost::paint(bool everyRow) {
       SetConsoleCursorPosition(session_.screen(), COORD{static_cast<SHORT>(frame.cursor->column),
                                                         static_cast<SHORT>(frame.cursor->row)});
   }
-  if (cursorShown && (!cursorWasShown || !painted_)) showCursor(true);
+  if (cursorShown && !cursorWasShown) session_.showCursor(true);
   shown_ = std::move(frame);
   painted_ = true;
-}
-
-void ConsoleHost::showCursor(bool visible) {
-  const CONSOLE_CURSOR_INFO cursor{cursorSize, visible ? TRUE : FALSE};
-  SetConsoleCursorInfo(session_.screen(), &cursor);
 }
 
 void ConsoleHost::write(const std::u16string& text) {

@@ -61,7 +61,6 @@ class ConsoleHost final : public Host {
   bool keyWaiting();
   void waitForInput(std::optional<Time> timeout);
   void paint(bool everyRow);
-  void showCursor(bool visible);
   void write(const std::u16string& text);
   static void writeCells(HANDLE buffer, const winconsole::ConsoleFrame& frame, int first, int last, int top);
   void leaveConsole();

@@ -62,8 +62,7 @@ ConsoleSession::ConsoleSession()
   // the last cell of the last row is written without scrolling the window.
   virtualTerminal_ = movesByEscapes(screen_);
   if (!virtualTerminal_) SetConsoleMode(screen_, ENABLE_PROCESSED_OUTPUT);
-  const CONSOLE_CURSOR_INFO hidden{cursorSize, FALSE};
-  SetConsoleCursorInfo(screen_, &hidden);
+  showCursor(false);
   // The window keeps its size as the game's buffer takes it over.
   CONSOLE_SCREEN_BUFFER_INFO fresh{};
   GetConsoleScreenBufferInfo(screen_, &fresh);
@@ -83,6 +82,11 @@ ConsoleSession::~ConsoleSession() {
   SetConsoleActiveScreenBuffer(original_);
   SetConsoleCursorInfo(original_, &cursor_);
   CloseHandle(screen_);
+}
+
+void ConsoleSession::showCursor(bool visible) {
+  const CONSOLE_CURSOR_INFO cursor{cursorSize, visible ? TRUE : FALSE};
+  SetConsoleCursorInfo(screen_, &cursor);
 }
 
 WindowSize ConsoleSession::fitToWindow() {

@@ -44,6 +44,9 @@ class ConsoleSession {
   // has been resized or scrolled since.
   WindowSize fitToWindow();
 
+  // The cursor of the game's buffer, which is hidden to begin with.
+  void showCursor(bool visible);
+
  private:
   HANDLE input_;
   HANDLE original_;

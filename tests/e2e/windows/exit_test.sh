@@ -12,7 +12,7 @@ wait_for "A n d   n o w" || fail "no opening"
 [ "$(title)" = Moonrattle ] || fail "the window's title is '$(title)' during the game"
 take_the_job
 type_line Q
-wait_for "Look out for Moonrattle II: Tumblewick! Available now!" || fail "no farewell"
+wait_for "$(text farewell)" || fail "no farewell"
 type_line "echo one"
 wait_for "game ended 0" || fail "the game did not end with 0"
 wait_for "[echo one]" || fail "what was typed during the last pause did not reach cmd"

@@ -16,8 +16,5 @@ status=$(exit_status)
 [ "$(stty_before)" = "$(stty_after)" ] || fail "the terminal's modes changed: $(stty_before) / $(stty_after)"
 screen | holds_text parentsReturn || fail "the last screen was cleared"
 screen | grep -qF "$(text pressEnter)" || fail "the last screen was cleared"
-last_row=$(screen | awk '{ sub(/ +$/, "") } $0 != "" { row = NR - 1 } END { print row }')
-set -- $(cursor)
-[ "$1" = 1 ] || fail "the cursor stays hidden after the game"
-[ "$3" -gt "$last_row" ] || fail "the cursor is on row $3, not below the last text on row $last_row"
+cursor_shown_below_text
 echo "passed"

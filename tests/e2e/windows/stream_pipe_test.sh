@@ -5,7 +5,7 @@
 
 printf 'y\nL\nQ\n' | WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES='winealsa.drv,winepulse.drv,wineoss.drv=d' \
   "$wine" "$game" 2>"$work/err.txt" | cat >"$work/out.txt"
-for line in ">L" "Living Room." "Look out for Moonrattle II: Tumblewick! Available now!"; do
+for line in ">L" "Living Room." "$(text farewell)"; do
   grep -qF -- "$line" "$work/out.txt" || fail "no '$line' through the pipe: $(cat "$work/out.txt")"
 done
 [ "$(grep -c "Living Room." "$work/out.txt")" = 2 ] || fail "L did not look again: $(cat "$work/out.txt")"

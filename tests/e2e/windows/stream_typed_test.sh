@@ -6,12 +6,8 @@
 
 redirect=">'$work/typed.txt'"
 start_game 80 25
-tries=600
-until grep -qF "Want the job? (y/n)" "$work/typed.txt" 2>/dev/null; do
-  [ "$tries" -gt 0 ] || fail "no question in the file: $(cat "$work/typed.txt")"
-  sleep 0.1
-  tries=$((tries - 1))
-done
+within 60 grep -qsF "Want the job? (y/n)" "$work/typed.txt" ||
+  fail "no question in the file: $(cat "$work/typed.txt")"
 type_line y
 type_line q
 status=$(exit_status 30)

@@ -106,42 +106,45 @@ holds_text() {
 # wide, its character in the first; the blanks before it left out.
 two_columns_a_cell() { sed 's/^ *//; s/./& /g; s/ *$//'; }
 
-# wait_for TEXT [SECONDS]: until the pane shows TEXT (a fixed string).
-wait_for() {
-  tries=$((${2:-30} * 10))
+# within SECONDS CHECK [ARGUMENTS]: whether CHECK succeeds within that time,
+# tried every tenth of a second.
+within() {
+  tries=$(($1 * 10))
+  shift
   while [ "$tries" -gt 0 ]; do
-    screen | grep -qF -- "$1" && return 0
+    "$@" && return 0
     sleep 0.1
     tries=$((tries - 1))
   done
   return 1
 }
+
+shows() { screen | grep -qF -- "$1"; }
+shows_text() { screen | holds_text "$1"; }
+# Whether the last row that shows anything is the prompt.
+shows_prompt() { screen | awk '{ sub(/ +$/, ""); sub(/^ +/, "") } $0 != "" { last = $0 } END { exit last != ">" }'; }
+
+# wait_for TEXT [SECONDS]: until the pane shows TEXT (a fixed string).
+wait_for() { within "${2:-30}" shows "$1"; }
 
 # wait_for_text NAME [SECONDS]: until the pane holds the text NAME of the
 # table, each line in a row below the one before.
-wait_for_text() {
-  tries=$((${2:-30} * 10))
-  while [ "$tries" -gt 0 ]; do
-    screen | holds_text "$1" && return 0
-    sleep 0.1
-    tries=$((tries - 1))
-  done
-  return 1
-}
+wait_for_text() { within "${2:-30}" shows_text "$1"; }
 
 # wait_for_prompt: until the last row that shows anything is the prompt.
-wait_for_prompt() {
-  tries=100
-  while [ "$tries" -gt 0 ]; do
-    screen | awk '{ sub(/ +$/, ""); sub(/^ +/, "") } $0 != "" { last = $0 } END { exit last != ">" }' && return 0
-    sleep 0.1
-    tries=$((tries - 1))
-  done
-  return 1
-}
+wait_for_prompt() { within 10 shows_prompt; }
 
 # cursor: "VISIBLE COLUMN ROW" of the pane's cursor (1 or 0; 0-based).
 cursor() { tmux -S "$socket" display -p -t "$pane" '#{cursor_flag} #{cursor_x} #{cursor_y}'; }
+
+# cursor_shown_below_text: fails unless the cursor shows again after the
+# game, below the last row of its last screen that shows text.
+cursor_shown_below_text() {
+  last_row=$(screen | awk '{ sub(/ +$/, "") } $0 != "" { row = NR - 1 } END { print row }')
+  set -- $(cursor)
+  [ "$1" = 1 ] || fail "the cursor stays hidden after the game"
+  [ "$3" -gt "$last_row" ] || fail "the cursor is on row $3, not below the last text on row $last_row"
+}
 
 type_text() { tmux -S "$socket" send-keys -t "$pane" -l -- "$1"; }
 press() { tmux -S "$socket" send-keys -t "$pane" "$@"; }
@@ -154,21 +157,19 @@ type_line() {
 press_home() { type_text "$(printf '\033[H')"; }
 press_end() { type_text "$(printf '\033[F')"; }
 
-# shown_below LINE TEXT: waits until TEXT is shown below the last row that
-# reads ">LINE", the line's echo.
-shown_below() {
-  tries=100
-  while [ "$tries" -gt 0 ]; do
-    screen | awk -v echo=">$1" -v text="$2" '
-      { sub(/ +$/, "") }
-      $0 == echo { seen = 1; found = 0; next }
-      seen && index($0, text) { found = 1 }
-      END { exit !(seen && found) }' && return 0
-    sleep 0.1
-    tries=$((tries - 1))
-  done
-  return 1
+# shows_below LINE TEXT: whether TEXT is shown below the last row that reads
+# ">LINE", the line's echo.
+shows_below() {
+  screen | awk -v echo=">$1" -v text="$2" '
+    { sub(/ +$/, "") }
+    $0 == echo { seen = 1; found = 0; next }
+    seen && index($0, text) { found = 1 }
+    END { exit !(seen && found) }'
 }
+
+# shown_below LINE TEXT: waits until TEXT is shown below the last row that
+# reads ">LINE".
+shown_below() { within 10 shows_below "$1" "$2"; }
 
 # answered COMMAND TEXT: types the command at the next prompt and waits for
 # TEXT below its echo.
@@ -202,18 +203,14 @@ game_pid() {
   pgrep -P "$(cat "$work/runner")" -f moonrattle || fail "the game does not run"
 }
 
-# ended PID [SECONDS]: whether the process has ended (gone, or a zombie)
-# within that time.
-ended() {
-  tries=$((${2:-5} * 10))
-  while [ "$tries" -gt 0 ]; do
-    state=$(sed -n 's/^[0-9]* ([^)]*) \([A-Z]\).*/\1/p' "/proc/$1/stat" 2>/dev/null || true)
-    [ -z "$state" ] || [ "$state" = Z ] && return 0
-    sleep 0.1
-    tries=$((tries - 1))
-  done
-  return 1
+# gone PID: whether the process has ended (gone, or a zombie).
+gone() {
+  state=$(sed -n 's/^[0-9]* ([^)]*) \([A-Z]\).*/\1/p' "/proc/$1/stat" 2>/dev/null || true)
+  [ -z "$state" ] || [ "$state" = Z ]
 }
+
+# ended PID [SECONDS]: whether the process has ended within that time.
+ended() { within "${2:-5}" gone "$1"; }
 
 # cpu_ticks PID: the processor time the process has used, in clock ticks.
 cpu_ticks() { awk '{ sub(/^.*\) /, ""); print $12 + $13 }' "/proc/$1/stat"; }
@@ -227,11 +224,6 @@ windows_path() { printf 'Z:%s' "$1" | tr / '\\'; }
 
 # exit_status [SECONDS]: the game's status once it has ended.
 exit_status() {
-  tries=$((${1:-20} * 10))
-  while [ ! -s "$work/status" ]; do
-    [ "$tries" -gt 0 ] || fail "the game did not end"
-    sleep 0.1
-    tries=$((tries - 1))
-  done
+  within "${1:-20}" test -s "$work/status" || fail "the game did not end"
   cat "$work/status"
 }
