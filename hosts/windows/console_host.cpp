@@ -179,10 +179,12 @@ void ConsoleHost::linger(const Screen& screen, Time duration) {
 void ConsoleHost::paint(bool everyRow) {
   const WindowSize window = session_.fitToWindow();
   winconsole::ConsoleFrame frame = winconsole::frameOf(lastScreen_, window.columns, window.rows);
+  // Whether the buffer's cursor shows now, before a repaint of every row
+  // forgets what was shown.
+  const bool cursorWasShown = shown_.cursor.has_value();
   if (everyRow) shown_ = {};
   const std::vector<int> rows = winconsole::changedRows(shown_, frame);
   const bool cursorShown = frame.cursor.has_value();
-  const bool cursorWasShown = shown_.cursor.has_value();
   if (!cursorShown && cursorWasShown) session_.showCursor(false);
   if (session_.virtualTerminal()) {
     // The cursor's move is part of the text.
