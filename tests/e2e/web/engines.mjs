@@ -69,6 +69,18 @@ class Tab {
                          [selector, name]);
   }
 
+  // The mouse at page coordinates: move (in `steps`), down, up, click
+  // (`button`: "left" or "right"), and each engine's double-click.
+  get mouse() {
+    const mouse = this.page.mouse;
+    return {
+      move: (x, y, steps = 1) => mouse.move(x, y, { steps }),
+      down: () => mouse.down(),
+      up: () => mouse.up(),
+      click: (x, y, button = "left") => mouse.click(x, y, { button }),
+    };
+  }
+
   boundingBox(selector) {
     return this.evaluate((query) => {
       const { x, y, width, height } = document.querySelector(query).getBoundingClientRect();
@@ -105,17 +117,8 @@ class PlaywrightTab extends Tab {
     page.on("pageerror", (error) => this.problems.push(error.message));
   }
 
-  // The mouse at page coordinates: move (in `steps`), down, up, click
-  // (`button`: "left" or "right"), double-click.
   get mouse() {
-    const mouse = this.page.mouse;
-    return {
-      move: (x, y, steps = 1) => mouse.move(x, y, { steps }),
-      down: () => mouse.down(),
-      up: () => mouse.up(),
-      click: (x, y, button = "left") => mouse.click(x, y, { button }),
-      dblclick: (x, y) => mouse.dblclick(x, y),
-    };
+    return { ...super.mouse, dblclick: (x, y) => this.page.mouse.dblclick(x, y) };
   }
   async press(keys) { await this.page.keyboard.press(keys); }
   async insertText(text) { await this.page.keyboard.insertText(text); }
@@ -144,14 +147,7 @@ class PuppeteerTab extends Tab {
   }
 
   get mouse() {
-    const mouse = this.page.mouse;
-    return {
-      move: (x, y, steps = 1) => mouse.move(x, y, { steps }),
-      down: () => mouse.down(),
-      up: () => mouse.up(),
-      click: (x, y, button = "left") => mouse.click(x, y, { button }),
-      dblclick: (x, y) => mouse.click(x, y, { count: 2 }),
-    };
+    return { ...super.mouse, dblclick: (x, y) => this.page.mouse.click(x, y, { count: 2 }) };
   }
   async press(keys) {
     const { modifiers, key } = chord(keys);
