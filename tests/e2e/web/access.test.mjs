@@ -6,6 +6,7 @@ import assert from "node:assert/strict";
 import { readFile } from "node:fs/promises";
 import { createRequire } from "node:module";
 
+import { sleep } from "./engines.mjs";
 import { line, lines } from "./expected_lines.mjs";
 import { GamePage, scenario, trimmed } from "./game_page.mjs";
 
@@ -51,7 +52,7 @@ async function saidAfter(game, check, what) {
     const tree = await accessibilityTree(game);
     if (check(tree.said ?? [])) return tree.said;
     if (Date.now() > until) throw new Error(`the live region never held ${what}: ${JSON.stringify(tree.said)}`);
-    await new Promise((resolve) => setTimeout(resolve, 50));
+    await sleep(50);
   }
 }
 

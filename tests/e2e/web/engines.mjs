@@ -28,6 +28,12 @@ function programPath(variable, names) {
 // demands. Firefox's content sandbox copes as root and as anyone else.
 const asRoot = typeof process.getuid === "function" && process.getuid() === 0;
 
+// A pause between two looks at a condition polled for: never a wait in place
+// of one.
+export function sleep(milliseconds) {
+  return new Promise((resolve) => setTimeout(resolve, milliseconds));
+}
+
 // "Control+ArrowLeft" as its modifiers and its key.
 function chord(keys) {
   const parts = keys.split("+");
@@ -94,12 +100,8 @@ class Tab {
     const until = Date.now() + timeoutMs;
     while (!(await this.evaluate(fn, arg))) {
       if (Date.now() > until) throw new Error(`${timeoutMs} ms and still not true in the page: ${fn}`);
-      await this.sleep(20);
+      await sleep(20);
     }
-  }
-
-  sleep(milliseconds) {
-    return new Promise((resolve) => setTimeout(resolve, milliseconds));
   }
 
   // Chromium's DevTools protocol, for what no engine-neutral API gives.

@@ -80,8 +80,12 @@ scenario("the title lines come to rest on rows 4, 9 and 14 in white on magenta, 
           return [x, y, width, height].map(Math.round);
         }));
     assert.deepEqual(await boxes(), [[24, 0, 976, 732], [24, 0, 976, 732], [0, 732, 1024, 36]]);
+    // (Measured once the page has laid itself out for the new size: a
+    // listener after its own notes the size each resize came with.)
+    await game.tab.evaluate(() =>
+      window.addEventListener("resize", () => { window.laidOutFor = `${innerWidth}x${innerHeight}`; }));
     await game.tab.setViewport(800, 900);
-    await game.tab.sleep(100);
+    await game.tab.waitForFunction(() => window.laidOutFor === "800x900");
     assert.deepEqual(await boxes(), [[0, 132, 800, 600], [0, 132, 800, 600], [0, 732, 800, 36]]);
   });
 });

@@ -78,7 +78,8 @@ scenario("upright on a phone the rows are read without pinching, wrap whole, and
     await game.waitFor((rows) => rows.some((row) => trimmed(row) === ">"), 15000, "the first prompt");
     await game.tab.type("look");
     await game.waitFor((rows) => rows.some((row) => trimmed(row) === ">look"), 5000, "the echo");
-    await game.tab.sleep(100);  // a frame for the cursor to be placed
+    // The next frame, before which the page places the cursor among the rows just written.
+    await game.tab.evaluate(() => new Promise((resolve) => requestAnimationFrame(resolve)));
     const typing = await measure(game);
     const promptRow = (await game.rows()).findIndex((row) => trimmed(row) === ">look") + 1;
     const prompt = typing.characters.filter((c) => c.row === promptRow);
