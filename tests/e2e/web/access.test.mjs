@@ -6,8 +6,9 @@ import assert from "node:assert/strict";
 import { readFile } from "node:fs/promises";
 import { createRequire } from "node:module";
 
+import { sleep } from "./engines.mjs";
 import { line, lines } from "./expected_lines.mjs";
-import { GamePage, scenario, trimmed } from "./game_page.mjs";
+import { scenario, trimmed, withGame } from "./game_page.mjs";
 
 const axeSource = await readFile(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
 
@@ -51,7 +52,7 @@ async function saidAfter(game, check, what) {
     const tree = await accessibilityTree(game);
     if (check(tree.said ?? [])) return tree.said;
     if (Date.now() > until) throw new Error(`the live region never held ${what}: ${JSON.stringify(tree.said)}`);
-    await new Promise((resolve) => setTimeout(resolve, 50));
+    await sleep(50);
   }
 }
 
@@ -80,8 +81,7 @@ async function focusRing(game) {
 
 scenario("axe-core finds nothing serious on the start screen, at a prompt or at an ending; the ending takes the focus",
          async (engine) => {
-  const game = await GamePage.open(engine);
-  try {
+  await withGame(engine, {}, async (game) => {
     assert.deepEqual(await seriousViolations(game), [], "the start screen");
     const ring = await focusRing(game);
     assert.equal(ring.id, "start");
@@ -99,16 +99,12 @@ scenario("axe-core finds nothing serious on the start screen, at a prompt or at 
     assert.deepEqual(await seriousViolations(game), [], "at the ending");
     await game.tab.press("Enter");
     await game.waitForText(lines("titleLines")[0].trim(), 15000);
-    assert.deepEqual(game.consoleProblems, []);
-  } finally {
-    await game.close();
-  }
+  });
 });
 
 scenario("a screen reader hears each answer once: the live region holds what came since Enter, the field the line",
          async (engine) => {
-  const game = await GamePage.open(engine);
-  try {
+  await withGame(engine, {}, async (game) => {
     assert.equal((await accessibilityTree(game)).heading, "Moonrattle");
     await game.start();
     await game.takeTheJob();
@@ -136,16 +132,12 @@ scenario("a screen reader hears each answer once: the live region holds what cam
     assert.deepEqual(moved, answer, "the answer's lines, each once, in order");
     console.log(`the live region after "n": ${JSON.stringify(moved)}`);
     assert.deepEqual((await accessibilityTree(game)).field, { name: "Your command", value: "" });
-    assert.deepEqual(game.consoleProblems, []);
-  } finally {
-    await game.close();
-  }
+  });
 }, { only: "chromium", why: "the accessibility tree is read through Chromium's DevTools protocol" });
 
 scenario("Shift+Tab reaches the sound toggle during play, Space switches it, and typing goes back to the line",
          async (engine) => {
-  const game = await GamePage.open(engine);
-  try {
+  await withGame(engine, {}, async (game) => {
     await game.start();
     await game.takeTheJob();
     await game.tab.type("lo");
@@ -165,8 +157,5 @@ scenario("Shift+Tab reaches the sound toggle during play, Space switches it, and
     await game.tab.press("Tab");
     assert.equal((await game.field()).focused, true, "Tab from the toggle goes back to the game");
     assert.ok((await game.rows()).some((row) => trimmed(row) === ">look"), "and types nothing");
-    assert.deepEqual(game.consoleProblems, []);
-  } finally {
-    await game.close();
-  }
+  });
 });

@@ -28,6 +28,12 @@ function programPath(variable, names) {
 // demands. Firefox's content sandbox copes as root and as anyone else.
 const asRoot = typeof process.getuid === "function" && process.getuid() === 0;
 
+// A pause between two looks at a condition polled for: never a wait in place
+// of one.
+export function sleep(milliseconds) {
+  return new Promise((resolve) => setTimeout(resolve, milliseconds));
+}
+
 // "Control+ArrowLeft" as its modifiers and its key.
 function chord(keys) {
   const parts = keys.split("+");
@@ -69,6 +75,18 @@ class Tab {
                          [selector, name]);
   }
 
+  // The mouse at page coordinates: move (in `steps`), down, up, click
+  // (`button`: "left" or "right"), and each engine's double-click.
+  get mouse() {
+    const mouse = this.page.mouse;
+    return {
+      move: (x, y, steps = 1) => mouse.move(x, y, { steps }),
+      down: () => mouse.down(),
+      up: () => mouse.up(),
+      click: (x, y, button = "left") => mouse.click(x, y, { button }),
+    };
+  }
+
   boundingBox(selector) {
     return this.evaluate((query) => {
       const { x, y, width, height } = document.querySelector(query).getBoundingClientRect();
@@ -82,12 +100,8 @@ class Tab {
     const until = Date.now() + timeoutMs;
     while (!(await this.evaluate(fn, arg))) {
       if (Date.now() > until) throw new Error(`${timeoutMs} ms and still not true in the page: ${fn}`);
-      await this.sleep(20);
+      await sleep(20);
     }
-  }
-
-  sleep(milliseconds) {
-    return new Promise((resolve) => setTimeout(resolve, milliseconds));
   }
 
   // Chromium's DevTools protocol, for what no engine-neutral API gives.
@@ -105,17 +119,8 @@ class PlaywrightTab extends Tab {
     page.on("pageerror", (error) => this.problems.push(error.message));
   }
 
-  // The mouse at page coordinates: move (in `steps`), down, up, click
-  // (`button`: "left" or "right"), double-click.
   get mouse() {
-    const mouse = this.page.mouse;
-    return {
-      move: (x, y, steps = 1) => mouse.move(x, y, { steps }),
-      down: () => mouse.down(),
-      up: () => mouse.up(),
-      click: (x, y, button = "left") => mouse.click(x, y, { button }),
-      dblclick: (x, y) => mouse.dblclick(x, y),
-    };
+    return { ...super.mouse, dblclick: (x, y) => this.page.mouse.dblclick(x, y) };
   }
   async press(keys) { await this.page.keyboard.press(keys); }
   async insertText(text) { await this.page.keyboard.insertText(text); }
@@ -144,14 +149,7 @@ class PuppeteerTab extends Tab {
   }
 
   get mouse() {
-    const mouse = this.page.mouse;
-    return {
-      move: (x, y, steps = 1) => mouse.move(x, y, { steps }),
-      down: () => mouse.down(),
-      up: () => mouse.up(),
-      click: (x, y, button = "left") => mouse.click(x, y, { button }),
-      dblclick: (x, y) => mouse.click(x, y, { count: 2 }),
-    };
+    return { ...super.mouse, dblclick: (x, y) => this.page.mouse.click(x, y, { count: 2 }) };
   }
   async press(keys) {
     const { modifiers, key } = chord(keys);

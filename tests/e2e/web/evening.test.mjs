@@ -4,7 +4,7 @@
 import assert from "node:assert/strict";
 
 import { line, lines } from "./expected_lines.mjs";
-import { GamePage, scenario, trimmed } from "./game_page.mjs";
+import { scenario, trimmed, withGame } from "./game_page.mjs";
 import { AwaitedTexts, eveningWalkthrough, holdsInOrder } from "./walkthrough.mjs";
 
 const pressEnter = line("pressEnter");
@@ -65,8 +65,7 @@ class EveningPlayer {
 scenario("a whole evening ends with the parents' return, the last screen, and a new game on request",
          async (engine) => {
   const walkthrough = eveningWalkthrough();
-  const game = await GamePage.open(engine);
-  try {
+  await withGame(engine, {}, async (game) => {
     await game.start();
     await game.takeTheJob();
     const player = new EveningPlayer(game, walkthrough);
@@ -79,9 +78,6 @@ scenario("a whole evening ends with the parents' return, the last screen, and a 
     assert.ok((await game.rows()).some((row) => row.includes(pressEnter.trim())), "the last screen stays");
     await game.tab.click("#again");
     await game.waitForText(lines("titleLines")[0].trim(), 15000);
-    assert.deepEqual(game.consoleProblems, [], "the page's console stays clean");
     assert.deepEqual(await game.policyViolations(), [], "nothing the page does breaks its Content-Security-Policy");
-  } finally {
-    await game.close();
-  }
+  });
 });

@@ -8,7 +8,7 @@ import { dirname, join } from "node:path";
 import { after, test } from "node:test";
 import { fileURLToPath } from "node:url";
 
-import { enginesToRun, launch } from "./engines.mjs";
+import { enginesToRun, launch, sleep } from "./engines.mjs";
 import { line, lines } from "./expected_lines.mjs";
 import { serveSite } from "./site_server.mjs";
 
@@ -200,7 +200,7 @@ export class GamePage {
       if (result === true) return rows;
       if (result) return result;
       if (Date.now() > until) throw new Error(`timed out waiting for ${what}:\n${rows.map(trimmed).join("\n")}`);
-      await new Promise((resolve) => setTimeout(resolve, 20));
+      await sleep(20);
     }
   }
 
@@ -229,7 +229,7 @@ export class GamePage {
     const until = Date.now() + 60000;
     while (!(await this.text()).includes("WANTED") && Date.now() < until) {
       await this.tab.press("x");
-      await new Promise((resolve) => setTimeout(resolve, 100));
+      await sleep(100);
     }
     await this.waitForTheQuestion();
   }

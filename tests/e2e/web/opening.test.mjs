@@ -23,10 +23,7 @@ const backgrounds = (game) =>
 // middle of row `first` to the middle of row `last`: the banner's vertical
 // strokes, if the rows' glyphs meet.
 async function strokeRunsThrough(game, first, last) {
-  const box = await game.tab.evaluate(() => {
-    const rect = document.getElementById("screen").getBoundingClientRect();
-    return { x: rect.x, y: rect.y, width: rect.width, height: rect.height };
-  });
+  const box = await game.tab.boundingBox("#screen");
   const rowHeight = box.height / 25;
   const top = Math.round(box.y + (first - 0.5) * rowHeight);
   const bottom = Math.round(box.y + (last - 0.5) * rowHeight);
@@ -67,8 +64,7 @@ scenario("the title lines come to rest on rows 4, 9 and 14 in white on magenta, 
     assert.equal(rows[0].length, 40, "the 40-column mode");
     for (const [row] of titleLines) assert.equal(await game.colourAt(row, 20), 15);
     assert.deepEqual(await backgrounds(game), ["rgb(170, 0, 170)", "rgb(170, 0, 170)"]);
-    const cursorHidden = await game.tab.evaluate(() => document.getElementById("cursor").hidden);
-    assert.equal(cursorHidden, true, "no cursor while no line is read");
+    assert.equal(await game.tab.isHidden("#cursor"), true, "no cursor while no line is read");
 
     // The grid fills a 4:3 screen as large as the window allows beside the
     // buttons' strip below it (36 px), and follows a resize; the buttons
@@ -80,8 +76,12 @@ scenario("the title lines come to rest on rows 4, 9 and 14 in white on magenta, 
           return [x, y, width, height].map(Math.round);
         }));
     assert.deepEqual(await boxes(), [[24, 0, 976, 732], [24, 0, 976, 732], [0, 732, 1024, 36]]);
+    // (Measured once the page has laid itself out for the new size: a
+    // listener after its own notes the size each resize came with.)
+    await game.tab.evaluate(() =>
+      window.addEventListener("resize", () => { window.laidOutFor = `${innerWidth}x${innerHeight}`; }));
     await game.tab.setViewport(800, 900);
-    await game.tab.sleep(100);
+    await game.tab.waitForFunction(() => window.laidOutFor === "800x900");
     assert.deepEqual(await boxes(), [[0, 132, 800, 600], [0, 132, 800, 600], [0, 732, 800, 36]]);
   });
 });
@@ -132,8 +132,7 @@ scenario("a bad answer is asked again; y brings the arrival and the Living Room 
     await game.waitFor((rows) => trimmed(rows[prompt - 1]) === ">look", 5000, "the echo");
     assert.equal(await game.colourAt(prompt, 3), 10, "the line typed is light green too");
     const cursorColour = () => getComputedStyle(document.getElementById("cursor")).backgroundColor;
-    const cursor = await game.tab.evaluate(() => !document.getElementById("cursor").hidden);
-    assert.ok(cursor, "the cursor shows while a line is read");
+    assert.equal(await game.tab.isHidden("#cursor"), false, "the cursor shows while a line is read");
     assert.equal(await game.tab.evaluate(cursorColour), palette[7], "past the line, on a blank cell's grey");
     await game.tab.press("Home");  // onto the line's light green l
     await game.tab.waitForFunction(

@@ -5,7 +5,7 @@
 import assert from "node:assert/strict";
 
 import { lines } from "./expected_lines.mjs";
-import { GamePage, advert, scenario, trimmed } from "./game_page.mjs";
+import { advert, scenario, trimmed, withGame } from "./game_page.mjs";
 
 // Every character of the rows as drawn: its row, its rectangle, and the
 // screen's and the buttons' rectangles.
@@ -46,8 +46,7 @@ const overlaps = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bot
 
 scenario("upright on a phone the rows are read without pinching, wrap whole, and the prompt stays above the keyboard",
          async (engine) => {
-  const game = await GamePage.open(engine, { phone: true });
-  try {
+  await withGame(engine, { phone: true }, async (game) => {
     await game.tab.tap("#start");
     await game.waitForText(lines("titleLines")[0].trim(), 15000);
     const opening = await measure(game);
@@ -78,7 +77,8 @@ scenario("upright on a phone the rows are read without pinching, wrap whole, and
     await game.waitFor((rows) => rows.some((row) => trimmed(row) === ">"), 15000, "the first prompt");
     await game.tab.type("look");
     await game.waitFor((rows) => rows.some((row) => trimmed(row) === ">look"), 5000, "the echo");
-    await game.tab.sleep(100);  // a frame for the cursor to be placed
+    // The next frame, before which the page places the cursor among the rows just written.
+    await game.tab.evaluate(() => new Promise((resolve) => requestAnimationFrame(resolve)));
     const typing = await measure(game);
     const promptRow = (await game.rows()).findIndex((row) => trimmed(row) === ">look") + 1;
     const prompt = typing.characters.filter((c) => c.row === promptRow);
@@ -98,8 +98,5 @@ scenario("upright on a phone the rows are read without pinching, wrap whole, and
     const sideways = await measure(game);
     assert.ok(rowsAsked.every((row) => linesOfRow(sideways.characters, row) === 1), "no row wraps sideways");
     assert.ok(!overlaps(sideways.controls, sideways.screen), "the toggle is beside the grid there too");
-    assert.deepEqual(game.consoleProblems, []);
-  } finally {
-    await game.close();
-  }
+  });
 });

@@ -3,28 +3,20 @@
 import assert from "node:assert/strict";
 
 import { line, lines } from "./expected_lines.mjs";
-import { GamePage, scenario, trimmed } from "./game_page.mjs";
+import { scenario, trimmed, withGame } from "./game_page.mjs";
 
-async function withTheJobTaken(engine, body) {
-  const game = await GamePage.open(engine);
-  try {
+function withTheJobTaken(engine, body) {
+  return withGame(engine, {}, async (game) => {
     await game.start();
     await game.takeTheJob();
     await body(game);
-    assert.deepEqual(game.consoleProblems, [], "the page's console stays clean");
-  } finally {
-    await game.close();
-  }
+  });
 }
 
 // Types a line and returns the rows of its answer, up to the next prompt.
 async function answerTo(game, line) {
   await game.typeLine(line);
-  return game.waitFor((rows) => {
-    const echo = rows.findLastIndex((row) => trimmed(row) === `>${line}`);
-    const prompt = rows.findLastIndex((row) => trimmed(row) === ">");
-    return echo >= 0 && prompt > echo ? rows.slice(echo + 1, prompt).map(trimmed) : null;
-  }, 10000, `the answer to ${line}`);
+  return game.waitForAnswer(line);
 }
 
 scenario("a key typed rewrites only its own row", async (engine) => {
@@ -96,7 +88,7 @@ scenario("Q ends the game with its last screen and a way to play again", async (
     await game.waitForText(line("farewell"));
     await game.tab.waitForSelector("#again:not([hidden])", 10000);
     assert.ok((await game.rows()).some((row) => trimmed(row) === ">q"));
-    assert.equal(await game.tab.evaluate(() => document.getElementById("cursor").hidden), true);
+    assert.equal(await game.tab.isHidden("#cursor"), true);
   });
 });
 
@@ -104,19 +96,17 @@ scenario("Ctrl+C prints *Break* below the line being typed and ends the game", a
   await withTheJobTaken(engine, async (game) => {
     await game.tab.type("get");
     await game.tab.press("Control+c");
-    const rows = await game.waitFor((rows) => {
+    await game.waitFor((rows) => {
       const at = rows.findLastIndex((row) => trimmed(row) === line("breakMark"));
-      return at > 0 && trimmed(rows[at - 1]) === ">get" ? rows : null;
+      return at > 0 && trimmed(rows[at - 1]) === ">get";
     }, 10000, line("breakMark"));
-    assert.ok(rows);
     await game.tab.waitForSelector("#again:not([hidden])", 10000);
   });
 });
 
 scenario("on a touch screen a tap starts the game, a tap on the screen takes the keyboard, and its text is typed",
          async (engine) => {
-  const game = await GamePage.open(engine, { touch: true });
-  try {
+  await withGame(engine, { touch: true }, async (game) => {
     await game.tab.tap("#start");
     await game.waitForText(lines("titleLines")[0].trim(), 15000);
     await game.tab.evaluate(() => document.activeElement.blur());
@@ -131,8 +121,5 @@ scenario("on a touch screen a tap starts the game, a tap on the screen takes the
     await game.waitFor((rows) => rows.some((row) => trimmed(row) === ">"), 15000, "the first prompt");
     await game.tab.insertText("look");
     await game.waitFor((rows) => rows.some((row) => trimmed(row) === ">look"), 5000, "the text typed");
-    assert.deepEqual(game.consoleProblems, []);
-  } finally {
-    await game.close();
-  }
+  });
 });

@@ -5,7 +5,8 @@
 // 12 kHz for a tick, back to back.
 import assert from "node:assert/strict";
 
-import { GamePage, advert, scenario } from "./game_page.mjs";
+import { line } from "./expected_lines.mjs";
+import { advert, scenario, withGame } from "./game_page.mjs";
 
 const tick = 1 / 18.2;
 
@@ -41,8 +42,7 @@ function noteTheAudioGraph() {
 }
 
 scenario("the advert's clicks: 69 pairs of 100 Hz and 12 kHz, half a tick and a tick, back to back", async (engine) => {
-  const game = await GamePage.open(engine, { initScript: noteTheAudioGraph });
-  try {
+  await withGame(engine, { initScript: noteTheAudioGraph }, async (game) => {
     await game.start();
     await game.hurryToTheQuestion();
     const { tones, state } = await game.tab.evaluate(() => ({
@@ -86,16 +86,13 @@ scenario("the advert's clicks: 69 pairs of 100 Hz and 12 kHz, half a tick and a 
 
     // A bad answer rings the bell before the question comes again.
     await game.typeLine("maybe");
-    await game.waitForText("Well...DOST THOU WANT THE JOB???");
+    await game.waitForText(line("askedAgain"));
     const bell = await game.tab.evaluate(() => window.notedTones.slice(138));
     assert.equal(bell.length, 1);
     assert.equal(bell[0].type, "square");
     assert.ok(bell[0].start >= tones.at(-1).stop, "after the last click");
     assert.ok(bell[0].stop - bell[0].start < 0.5, "a short beep");
-    assert.deepEqual(game.consoleProblems, []);
-  } finally {
-    await game.close();
-  }
+  });
 }, { timed: true });
 
 // The most oscillators sounding at once, from the notes' start and stop times.
@@ -109,8 +106,7 @@ function mostAtOnce(tones) {
 }
 
 scenario("forty refused characters ring one bell at a time: nothing sounds louder than one tone", async (engine) => {
-  const game = await GamePage.open(engine, { initScript: noteTheAudioGraph });
-  try {
+  await withGame(engine, { initScript: noteTheAudioGraph }, async (game) => {
     await game.start();
     await game.takeTheJob();
     await game.tab.insertText("x".repeat(255));
@@ -127,15 +123,11 @@ scenario("forty refused characters ring one bell at a time: nothing sounds loude
     assert.equal(mostAtOnce(tones), 1, "one oscillator at a time");
     assert.equal(gains.length, 1, "one gain, the volume, for every sound");
     assert.ok(gains[0] > 0 && gains[0] < 0.5);
-    assert.deepEqual(game.consoleProblems, []);
-  } finally {
-    await game.close();
-  }
+  });
 });
 
 scenario("the mute toggle silences the speaker and brings it back", async (engine) => {
-  const game = await GamePage.open(engine, { initScript: noteTheAudioGraph });
-  try {
+  await withGame(engine, { initScript: noteTheAudioGraph }, async (game) => {
     await game.start();
     const level = () => game.tab.evaluate(() => window.notedGains[0].gain.value);
     const loud = await level();
@@ -146,27 +138,20 @@ scenario("the mute toggle silences the speaker and brings it back", async (engin
     assert.equal(await game.tab.getAttribute("#mute", "aria-checked"), "false", "a switch, off: no contradiction");
     await game.tab.click("#mute");
     assert.equal(await level(), loud);
-    assert.deepEqual(game.consoleProblems, []);
-  } finally {
-    await game.close();
-  }
+  });
 });
 
 scenario("without Web Audio the game plays silent at the same pace", async (engine) => {
-  const game = await GamePage.open(engine, {
+  await withGame(engine, {
     initScript: () => {
       delete window.AudioContext;
       delete window.webkitAudioContext;
     },
-  });
-  try {
+  }, async (game) => {
     const seconds = await game.timeTheAdvert();
     assert.ok(Math.abs(seconds - 5.6) <= 0.15 * 5.6, `${seconds} s`);
     await game.waitForTheQuestion();
     await game.typeLine("maybe");  // the bell, silent too
-    await game.waitForText("Well...DOST THOU WANT THE JOB???");
-    assert.deepEqual(game.consoleProblems, []);
-  } finally {
-    await game.close();
-  }
+    await game.waitForText(line("askedAgain"));
+  });
 }, { timed: true });
