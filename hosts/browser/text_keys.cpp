@@ -4,6 +4,7 @@
 #include <string>
 
 #include "hosts/shared/cp437/cp437.h"
+#include "hosts/stream/line_keys.h"
 
 namespace {
 
@@ -13,10 +14,8 @@ void appendKeysOf(std::u32string_view text, std::vector<Key>& keys) {
     if (code == U'\r' || code == U'\n') {
       if (code == U'\r' && at + 1 < text.size() && text[at + 1] == U'\n') ++at;
       keys.push_back(Key::of(KeyKind::enter));
-    } else if (code == U'\t') {
-      keys.push_back(Key::of(KeyKind::tab));
-    } else if (auto byte = cp437FromUnicode(code)) {
-      keys.push_back(Key::character(*byte));
+    } else {
+      appendCharacterKeys(text.substr(at, 1), keys);
     }
   }
 }
