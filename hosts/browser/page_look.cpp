@@ -5,7 +5,7 @@
 PageLook pageLookOf(const Screen& screen) {
   PageLook look;
   look.columns = screen.width;
-  look.background = borderColourOf(screen) & 15;
+  look.background = borderColourOf(screen);
   if (const std::optional<CellPlace> cursor = shownCursorOf(screen)) {
     look.cursorShown = true;
     look.cursorRow = cursor->row;

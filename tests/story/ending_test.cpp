@@ -1,6 +1,6 @@
 // The parents' return: the seventh escapade ends the game at the look point.
 
-#include <memory>
+#include <functional>
 
 #include "console/terminated.h"
 #include "interpreter/turn_loop.h"
