@@ -21,7 +21,7 @@ namespace {
 constexpr int closedStatus = 129;  // the window went away, as a hang-up does on a terminal
 
 // The console's own values, on which the portable mapping relies.
-namespace wc = winconsole;
+namespace wc = windows;
 static_assert(wc::vkBack == VK_BACK && wc::vkTab == VK_TAB && wc::vkReturn == VK_RETURN &&
               wc::vkClear == VK_CLEAR && wc::vkShift == VK_SHIFT && wc::vkControl == VK_CONTROL &&
               wc::vkMenu == VK_MENU && wc::vkCapital == VK_CAPITAL && wc::vkEscape == VK_ESCAPE &&
@@ -43,8 +43,8 @@ static_assert(sizeof(wc::ConsoleCell::character) == sizeof(WCHAR));
 std::optional<Key> keyOfRecord(const INPUT_RECORD& record) {
   if (record.EventType != KEY_EVENT) return std::nullopt;
   const KEY_EVENT_RECORD& event = record.Event.KeyEvent;
-  return winconsole::keyOf({event.bKeyDown != 0, event.wVirtualKeyCode,
-                            static_cast<char16_t>(event.uChar.UnicodeChar), event.dwControlKeyState});
+  return windows::keyOf({event.bKeyDown != 0, event.wVirtualKeyCode,
+                         static_cast<char16_t>(event.uChar.UnicodeChar), event.dwControlKeyState});
 }
 
 }  // namespace
@@ -178,17 +178,17 @@ void ConsoleHost::linger(const Screen& screen, Time duration) {
 // changed) in one write, and the cursor.
 void ConsoleHost::paint(bool everyRow) {
   const WindowSize window = session_.fitToWindow();
-  winconsole::ConsoleFrame frame = winconsole::frameOf(lastScreen_, window.columns, window.rows);
+  windows::ConsoleFrame frame = windows::frameOf(lastScreen_, window.columns, window.rows);
   // Whether the buffer's cursor shows now, before a repaint of every row
   // forgets what was shown.
   const bool cursorWasShown = shown_.cursor.has_value();
   if (everyRow) shown_ = {};
-  const std::vector<int> rows = winconsole::changedRows(shown_, frame);
+  const std::vector<int> rows = windows::changedRows(shown_, frame);
   const bool cursorShown = frame.cursor.has_value();
   if (!cursorShown && cursorWasShown) session_.showCursor(false);
   if (session_.virtualTerminal()) {
     // The cursor's move is part of the text.
-    if (!rows.empty() || frame.cursor != shown_.cursor) write(winconsole::frameText(frame, rows));
+    if (!rows.empty() || frame.cursor != shown_.cursor) write(windows::frameText(frame, rows));
   } else {
     if (!rows.empty()) writeCells(session_.screen(), frame, rows.front(), rows.back(), 0);
     if (frame.cursor)
@@ -207,11 +207,11 @@ void ConsoleHost::write(const std::u16string& text) {
 
 // Rows `first` to `last` of the frame as cells, in one write, to the buffer's
 // row `top` onwards.
-void ConsoleHost::writeCells(HANDLE buffer, const winconsole::ConsoleFrame& frame, int first, int last,
+void ConsoleHost::writeCells(HANDLE buffer, const windows::ConsoleFrame& frame, int first, int last,
                              int top) {
   const int count = last - first + 1;
   std::vector<CHAR_INFO> cells(static_cast<std::size_t>(frame.columns * count));
-  const winconsole::ConsoleCell* source = frame.row(first);
+  const windows::ConsoleCell* source = frame.row(first);
   for (CHAR_INFO& cell : cells) {
     cell.Char.UnicodeChar = static_cast<WCHAR>(source->character);
     cell.Attributes = source->attribute;
@@ -241,7 +241,7 @@ void ConsoleHost::leaveConsole() {
   if (GetConsoleScreenBufferInfo(out, &info) == 0 || GetConsoleMode(out, &mode) == 0) return;
   const int columns = info.srWindow.Right - info.srWindow.Left + 1;
   const int rows = info.srWindow.Bottom - info.srWindow.Top + 1;
-  const winconsole::ConsoleFrame last = winconsole::frameOf(lastScreen_, columns, rows);
+  const windows::ConsoleFrame last = windows::frameOf(lastScreen_, columns, rows);
   const int used = last.lastUsedRow + 1;
   const COORD start = session_.startCursor();
   int top = start.Y + (start.X > 0 ? 1 : 0);
@@ -261,7 +261,7 @@ void ConsoleHost::leaveConsole() {
     // Not wrapping: a row that fills the buffer's width must not scroll it.
     SetConsoleMode(out, ENABLE_PROCESSED_OUTPUT | ENABLE_VIRTUAL_TERMINAL_PROCESSING);
     for (int row = 0; row < used; ++row) {
-      const std::u16string text = winconsole::rowText(last, row);
+      const std::u16string text = windows::rowText(last, row);
       SetConsoleCursorPosition(out, COORD{0, static_cast<SHORT>(top + row)});
       WriteConsoleW(out, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
     }
