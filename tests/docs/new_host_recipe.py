@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Follows docs/new_host.md in a copy of the sources: writes each file the
-recipe shows, adds its host's name to the list as the recipe says, then
+recipe shows, adds its host's name at the end of the list of hosts, then
 checks its C++ against .clang-format (where clang-format is installed),
 configures the copy for that host, builds it, runs the host's unit and
 end-to-end tests there and checks its layers. Exits 1 where any step fails.
@@ -16,7 +16,6 @@ import sys
 HOST = "frames"
 # A file the recipe shows: its path in backticks, a colon, then a fenced block.
 FILE_BLOCK = re.compile(r"^`((?:hosts|tests)/[^`]+)`[^\n]*:\n\n```\w*\n(.*?)^```$", re.M | re.S)
-LIST_BLOCK = re.compile(r"^```cmake\n(set\(moonrattle_hosts [^)\n]*\))\n```$", re.M)
 
 
 def run(*command, cwd=None):
@@ -39,19 +38,16 @@ def follow_recipe(source, copy):
         if not any(path.startswith(folder) for path, _ in files):
             sys.exit(f"the recipe shows no file of {folder}")
 
-    listed = LIST_BLOCK.search(text)
-    if not listed or not listed.group(1).endswith(f" {HOST})"):
-        sys.exit(f"the recipe shows no list of hosts ending with {HOST}")
+    if not re.search(rf"add `{HOST}` at the end of the list\s+`set\(moonrattle_hosts", text):
+        sys.exit(f"the recipe does not say to add {HOST} to the list of hosts")
     lists = os.path.join(copy, "hosts", "CMakeLists.txt")
     with open(lists, encoding="utf-8") as cmake:
         hosts = cmake.read()
     line = re.search(r"^set\(moonrattle_hosts [^)\n]*\)$", hosts, re.M)
     if not line:
         sys.exit("hosts/CMakeLists.txt has no set(moonrattle_hosts ...) line")
-    if line.group(0)[:-1] + f" {HOST})" != listed.group(1):
-        sys.exit(f"the recipe's list ({listed.group(1)}) is not the sources' ({line.group(0)}) and {HOST}")
     with open(lists, "w", encoding="utf-8") as cmake:
-        cmake.write(hosts.replace(line.group(0), listed.group(1)))
+        cmake.write(hosts.replace(line.group(0), line.group(0)[:-1] + f" {HOST})"))
     return [path for path, _ in files]
 
 
