@@ -35,14 +35,14 @@ class TimerPrecision {
   bool fine_ = false;
 };
 
-class ConsoleHost final : public Host {
+class WindowsHost final : public Host {
  public:
   // Throws std::runtime_error when standard input or output is no console
   // the game can draw in.
-  ConsoleHost();
-  ~ConsoleHost() override;
-  ConsoleHost(const ConsoleHost&) = delete;
-  ConsoleHost& operator=(const ConsoleHost&) = delete;
+  WindowsHost();
+  ~WindowsHost() override;
+  WindowsHost(const WindowsHost&) = delete;
+  WindowsHost& operator=(const WindowsHost&) = delete;
 
   Time now() override { return clock_.now(); }
   std::optional<Key> waitKey(std::optional<Time> deadline) override;
