@@ -87,8 +87,7 @@ class Console {
   // Waits `seconds` (whole seconds, counted in whole clock ticks: 2 s are 36
   // ticks) or until the first key pressed after the call began, whichever
   // comes first. Keys already waiting do not end it; the key that ends it is
-  // not taken: it stays with the host (a terminal leaves it unread) or, from a
-  // host that must take it, joins the buffer behind them.
+  // not taken (Host::waitKeyPress says where it stays).
   void pause(int seconds);
 
   // Sounds `hertz` for `ticks` clock ticks (fractions allowed). A tone still

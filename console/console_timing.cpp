@@ -5,10 +5,8 @@
 
 #include <cmath>
 
-// A pause counts whole ticks. Keys already waiting do not end it; the first
-// key pressed after it began does, and is not taken: it stays with the host
-// for the next take (so that after the last pause it is the shell's), or
-// joins the buffer behind the others where the host had to take it.
+// A pause counts whole ticks; the keys waiting when it begins are put in the
+// buffer first, so that only a key pressed after it ends it.
 void Console::pause(int seconds) {
   keyboard_.takeArrived();
   const Time end = host_.now() + ticksToTime(std::round(seconds * ticksPerSecond));

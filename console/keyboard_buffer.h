@@ -25,9 +25,8 @@ class KeyboardBuffer {
   // Returns whether a key arrived; it goes into the buffer behind the others.
   bool waitForKey(std::optional<Time> deadline);
 
-  // One wait for a key press until `deadline`, leaving the key with the host
-  // where the host can (Host::waitKeyPress); a key the host had to take goes
-  // into the buffer. Returns whether a key was pressed.
+  // One wait for a key press until `deadline` (Host::waitKeyPress); a key the
+  // host had to take goes into the buffer. Returns whether a key was pressed.
   bool waitForPress(Time deadline);
 
   // The oldest key, waiting for one while the buffer is empty.

@@ -3,13 +3,10 @@
 #include <algorithm>
 
 PcColours pcColoursOf(const Screen& screen, const Cell& cell) {
-  switch (screen.mode) {
-    case DisplayMode::fourColour: return {PcColour::white, borderColourOf(screen)};
-    case DisplayMode::twoColour: return {PcColour::white, PcColour::black};
-    case DisplayMode::text: break;
-  }
-  return {static_cast<std::uint8_t>(cell.colour & 15), PcColour::black};
+  return {strokeColour(screen.mode, static_cast<std::uint8_t>(cell.colour & 15)), borderColourOf(screen)};
 }
+
+bool showsBlank(const Cell& cell) { return cell.byte == ' ' || cell.byte == 0; }
 
 std::uint8_t borderColourOf(const Screen& screen) {
   return screen.mode == DisplayMode::fourColour ? static_cast<std::uint8_t>(screen.background & 15)
@@ -18,8 +15,7 @@ std::uint8_t borderColourOf(const Screen& screen) {
 
 bool rowShowsSomething(const Screen& screen, int row) {
   for (int column = 1; column <= screen.width; ++column) {
-    const std::uint8_t byte = screen.at(row, column).byte;
-    if (byte != ' ' && byte != 0) return true;
+    if (!showsBlank(screen.at(row, column))) return true;
   }
   return screen.mode == DisplayMode::fourColour && screen.background != 0;
 }

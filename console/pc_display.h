@@ -19,19 +19,21 @@ struct PcColours {
   friend bool operator==(const PcColours&, const PcColours&) = default;
 };
 
-// In the text mode the cell's own colour on black. The graphics modes draw
-// every stroke white, whatever colour the cell holds: on the whole screen's
-// background in the four-colour mode, on black in the two-colour mode.
+// The cell's strokes in the colour the mode draws its characters in
+// (strokeColour), on the colour of the border.
 PcColours pcColoursOf(const Screen& screen, const Cell& cell);
+
+// Whether the cell shows nothing but its background: a blank, as byte 0 is
+// too. It looks the same in any colour.
+bool showsBlank(const Cell& cell);
 
 // The border around the grid: the four-colour mode's background coloured it
 // too; black in the other modes.
 std::uint8_t borderColourOf(const Screen& screen);
 
-// Whether row 1..25 shows anything: a character other than a blank (byte 0
-// is one), or, on a four-colour screen whose background is not black, every
-// row. A host that leaves the last screen standing puts what follows it
-// below the last such row.
+// Whether row 1..25 shows anything: a cell that is not blank, or, on a four-colour screen whose background is
+// not black, every row. A host that leaves the last screen standing puts what follows it below the last such
+// row.
 bool rowShowsSomething(const Screen& screen, int row);
 
 // The cell the cursor is shown on, nothing while it is hidden. A cursor past

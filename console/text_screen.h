@@ -17,7 +17,7 @@ struct CellPlace {
 };
 
 // The colour a character is drawn in: the text colour in the text mode; the
-// graphics modes draw every character white.
+// graphics modes draw every character white, whatever colour it was given.
 std::uint8_t strokeColour(DisplayMode mode, std::uint8_t textColour);
 
 // Clears to black, puts the cursor at 1,1 and sets the mode's width.

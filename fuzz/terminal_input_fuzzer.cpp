@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "hosts/shared/cp437/cp437.h"
-#include "hosts/stream/line_keys.h"
+#include "hosts/shared/line_input/line_keys.h"
 #include "hosts/terminal/key_parser.h"
 #include "tests/support/line_checks.h"
 

@@ -12,8 +12,8 @@ import { readdirSync, readFileSync, statSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { gzipSync } from "node:zlib";
 
-import { chromium } from "../../tests/e2e/web/node_modules/playwright-core/index.mjs";
-import { serveSite } from "../../tests/e2e/web/site_server.mjs";
+import { chromium } from "../../tests/e2e/browser/node_modules/playwright-core/index.mjs";
+import { serveSite } from "../../tests/e2e/browser/site_server.mjs";
 
 const args = process.argv.slice(2);
 const site = args[0] ?? "build/web/site";

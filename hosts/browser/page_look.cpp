@@ -10,7 +10,7 @@ PageLook pageLookOf(const Screen& screen) {
     look.cursorShown = true;
     look.cursorRow = cursor->row;
     look.cursorColumn = cursor->column;
-    look.cursorColour = screen.at(cursor->row, cursor->column).colour & 15;
+    look.cursorColour = pcColoursOf(screen, screen.at(cursor->row, cursor->column)).foreground;
   }
   look.insert = screen.insertState;
   return look;

@@ -10,7 +10,7 @@ struct PageLook {
   int columns = 80;
   int background = 0;        // behind the grid and in the margin around it
   bool cursorShown = false;  // while hidden, place and colour keep these values: its moves change nothing
-  int cursorColour = 7;      // the colour of the cell it stands on, as on the PC
+  int cursorColour = 7;      // the colour the cell it stands on is drawn in, as on the PC
   int cursorRow = 1;
   int cursorColumn = 1;  // 1..columns
   bool insert = false;   // the insert state's taller cursor

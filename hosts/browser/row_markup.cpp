@@ -1,5 +1,6 @@
 #include "hosts/browser/row_markup.h"
 
+#include "console/pc_display.h"
 #include "hosts/shared/cp437/cp437.h"
 
 namespace {
@@ -26,8 +27,8 @@ std::string rowMarkup(const Screen& screen, int row) {
   int runColour = -1;  // no run open yet
   for (int column = 1; column <= screen.width; ++column) {
     const Cell& cell = screen.at(row, column);
-    const int colour = cell.colour & 15;
-    const bool blank = cell.byte == ' ' || cell.byte == 0;
+    const int colour = pcColoursOf(screen, cell).foreground;
+    const bool blank = showsBlank(cell);
     if (runColour != colour && !(blank && runColour != -1)) {
       if (runColour != -1) markup += "</span>";
       openRun(markup, colour);

@@ -10,6 +10,6 @@
 #include "console/screen.h"
 
 // The row's `width` cells as HTML: <span class="c7">text</span>...
-// A space takes the colour of the run before it, since a blank cell looks
-// the same in any colour; the text is escaped for HTML.
+// Each cell in the colour console/pc_display.h draws it in; a blank takes the
+// colour of the run before it. The text is escaped for HTML.
 std::string rowMarkup(const Screen& screen, int row);

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "hosts/shared/cp437/cp437.h"
-#include "hosts/stream/line_keys.h"
+#include "hosts/shared/line_input/line_keys.h"
 
 namespace {
 

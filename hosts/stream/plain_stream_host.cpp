@@ -1,18 +1,12 @@
 #include "hosts/stream/plain_stream_host.h"
 
-#include <optional>
-#include <string>
 #include <thread>
 
-#include "console/line_editor.h"
-#include "console/terminated.h"
 #include "hosts/shared/cp437/cp437.h"
-#include "hosts/stream/line_keys.h"
 
 PlainStreamHost::PlainStreamHost(std::istream& in, std::ostream& out, bool utf8, bool terminalEchoes)
-    : lines_(in),
+    : typed_(in, utf8),
       out_(out),
-      utf8_(utf8),
       terminalEchoes_(terminalEchoes),
       transcript_(utf8 ? PlainTranscript::Encoder(cp437ToUtf8) : PlainTranscript::Encoder(cp437ToAscii)) {}
 
@@ -29,27 +23,14 @@ std::optional<Key> PlainStreamHost::waitKey(std::optional<Time> deadline) {
     return std::nullopt;
   }
   tell(typed_.empty());
-  if (typed_.empty()) readAnswer();
-  const Key key = typed_.front();
-  typed_.pop_front();
-  return key;
+  if (typed_.empty()) {
+    out_ << transcript_.typed(lastScreen_, typed_.readLine(), terminalEchoes_);
+    out_.flush();
+  }
+  return typed_.take();
 }
 
 void PlainStreamHost::tell(bool awaitingLine) {
   out_ << transcript_.update(lastScreen_, awaitingLine);
-  out_.flush();
-}
-
-void PlainStreamHost::readAnswer() {
-  const std::optional<std::string> line = lines_.next();
-  if (!line) throw Terminated{0};
-  // The game's own line editor says how the line will stand on the screen.
-  LineState echo;
-  for (const Key& key : keysOfLine(*line, utf8_)) {
-    typed_.push_back(key);
-    echo = editLine(std::move(echo), key).line;
-  }
-  typed_.push_back(Key::of(KeyKind::enter));
-  out_ << transcript_.typed(lastScreen_, echo.text, terminalEchoes_);
   out_.flush();
 }

@@ -2,22 +2,20 @@
 // The game without a terminal: standard input and output are a pipe, a file,
 // or a terminal that terminfo does not know. No escape sequences: the screen
 // comes out as lines of text as it settles (see PlainTranscript), and lines
-// read from the input are the player's answers, handed over only when the
-// game waits for a line. Timed waits (pauses, tones) just let their time pass,
-// so nothing read is mistaken for a key pressed to cut a pause short. The end
-// of the input ends the game, with status 0. Lines end as LineReader takes
-// them (LF or CR LF, a byte-order mark at the start skipped).
+// read from the input are the player's answers (see TypedLines), handed over
+// only when the game waits for a line. Timed waits (pauses, tones) just let
+// their time pass, so nothing read is mistaken for a key pressed to cut a
+// pause short.
 
-#include <deque>
 #include <istream>
 #include <ostream>
 
-#include "console/host.h"
 #include "console/host_clock.h"
+#include "console/silent_host.h"
+#include "hosts/shared/line_input/typed_lines.h"
 #include "hosts/shared/transcript/plain_transcript.h"
-#include "hosts/stream/line_reader.h"
 
-class PlainStreamHost final : public Host {
+class PlainStreamHost final : public SilentHost {
  public:
   // `utf8`: the streams carry UTF-8; otherwise ASCII (look-alikes out).
   // `terminalEchoes`: input and output are one terminal in its ordinary
@@ -35,21 +33,15 @@ class PlainStreamHost final : public Host {
     lastScreen_ = screen;
     tell(false);
   }
-  void bell() override {}
-  void startTone(int, Time) override {}
-  void stopTone() override {}
   double secondsSinceMidnight() override { return localSecondsSinceMidnight(); }
 
  private:
   void tell(bool awaitingLine);
-  void readAnswer();
 
-  LineReader lines_;
+  TypedLines typed_;
   std::ostream& out_;
-  bool utf8_;
   bool terminalEchoes_;
   PlainTranscript transcript_;
   Screen lastScreen_;
-  std::deque<Key> typed_;
   HostClock clock_;
 };

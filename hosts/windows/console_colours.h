@@ -8,7 +8,7 @@
 
 #include "console/pc_display.h"
 
-namespace winconsole {
+namespace windows {
 
 inline constexpr std::uint16_t foregroundBlue = 0x0001;
 inline constexpr std::uint16_t foregroundGreen = 0x0002;
@@ -23,4 +23,4 @@ inline constexpr std::uint16_t backgroundIntensity = 0x0080;
 // the border's colour for the margin around the grid).
 std::uint16_t attributeOf(PcColours colours);
 
-}  // namespace winconsole
+}  // namespace windows

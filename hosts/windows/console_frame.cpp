@@ -8,7 +8,7 @@
 #include "hosts/shared/grid_layout/grid_layout.h"
 #include "hosts/windows/console_colours.h"
 
-namespace winconsole {
+namespace windows {
 
 namespace {
 
@@ -72,4 +72,4 @@ std::vector<int> changedRows(const ConsoleFrame& previous, const ConsoleFrame& n
   return rows;
 }
 
-}  // namespace winconsole
+}  // namespace windows

@@ -9,7 +9,7 @@
 
 #include "console/screen.h"
 
-namespace winconsole {
+namespace windows {
 
 struct ConsoleCell {
   char16_t character = u' ';
@@ -40,4 +40,4 @@ ConsoleFrame frameOf(const Screen& screen, int columns, int rows);
 // are of different sizes.
 std::vector<int> changedRows(const ConsoleFrame& previous, const ConsoleFrame& next);
 
-}  // namespace winconsole
+}  // namespace windows

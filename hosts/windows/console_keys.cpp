@@ -2,7 +2,7 @@
 
 #include "hosts/shared/cp437/cp437.h"
 
-namespace winconsole {
+namespace windows {
 
 namespace {
 
@@ -108,4 +108,4 @@ std::optional<Key> keyOf(const ConsoleKeyEvent& event) {
   return characterKeyOf(event.character);
 }
 
-}  // namespace winconsole
+}  // namespace windows

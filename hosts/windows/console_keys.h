@@ -9,7 +9,7 @@
 
 #include "console/key.h"
 
-namespace winconsole {
+namespace windows {
 
 // Virtual-key codes.
 inline constexpr std::uint16_t vkBack = 0x08;
@@ -59,4 +59,4 @@ struct ConsoleKeyEvent {
 // out.
 std::optional<Key> keyOf(const ConsoleKeyEvent& event);
 
-}  // namespace winconsole
+}  // namespace windows

@@ -40,7 +40,7 @@ bool movesByEscapes(HANDLE buffer) {
 }
 
 std::u16string titleOfConsole() {
-  return winconsole::wholeTitle([](char16_t* buffer, std::size_t size) {
+  return windows::wholeTitle([](char16_t* buffer, std::size_t size) {
     return static_cast<std::size_t>(
         GetConsoleTitleW(reinterpret_cast<wchar_t*>(buffer), static_cast<DWORD>(size)));
   });
@@ -73,7 +73,7 @@ ConsoleSession::ConsoleSession()
   // Extended flags without quick edit or insert mode switch those two off.
   SetConsoleMode(input_, ENABLE_PROCESSED_INPUT | ENABLE_WINDOW_INPUT | ENABLE_EXTENDED_FLAGS);
   title_ = titleOfConsole();
-  SetConsoleTitleW(reinterpret_cast<const wchar_t*>(winconsole::titleWhilePlaying));
+  SetConsoleTitleW(reinterpret_cast<const wchar_t*>(windows::titleWhilePlaying));
 }
 
 ConsoleSession::~ConsoleSession() {

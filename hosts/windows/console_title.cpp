@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace winconsole {
+namespace windows {
 
 namespace {
 
@@ -25,4 +25,4 @@ std::u16string wholeTitle(const TitleReader& read) {
   }
 }
 
-}  // namespace winconsole
+}  // namespace windows

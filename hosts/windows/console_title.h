@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-namespace winconsole {
+namespace windows {
 
 inline constexpr char16_t titleWhilePlaying[] = u"Moonrattle";
 
@@ -18,4 +18,4 @@ using TitleReader = std::function<std::size_t(char16_t* buffer, std::size_t size
 
 std::u16string wholeTitle(const TitleReader& read);
 
-}  // namespace winconsole
+}  // namespace windows

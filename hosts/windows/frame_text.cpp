@@ -2,7 +2,7 @@
 
 #include <optional>
 
-namespace winconsole {
+namespace windows {
 
 namespace {
 
@@ -76,4 +76,4 @@ std::u16string rowText(const ConsoleFrame& frame, int row) {
   return out;
 }
 
-}  // namespace winconsole
+}  // namespace windows

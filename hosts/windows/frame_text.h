@@ -12,7 +12,7 @@
 
 #include "hosts/windows/console_frame.h"
 
-namespace winconsole {
+namespace windows {
 
 // `rows` of `frame` (0-based, ascending), each from its first column, then
 // the cursor moved to its cell when it is shown. The cursor positions are the
@@ -23,4 +23,4 @@ std::u16string frameText(const ConsoleFrame& frame, const std::vector<int>& rows
 // the last screen copied into the console's own buffer as the game ends.
 std::u16string rowText(const ConsoleFrame& frame, int row);
 
-}  // namespace winconsole
+}  // namespace windows

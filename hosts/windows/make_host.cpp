@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "hosts/stream/plain_stream_host.h"
-#include "hosts/windows/console_host.h"
 #include "hosts/windows/standard_streams.h"
+#include "hosts/windows/windows_host.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ bool isConsole(DWORD which) {
 std::unique_ptr<Host> makeHost(const HostOptions& options) {
   if (!options.plainStream && isConsole(STD_INPUT_HANDLE) && isConsole(STD_OUTPUT_HANDLE)) {
     try {
-      return std::make_unique<ConsoleHost>();
+      return std::make_unique<WindowsHost>();
     } catch (const std::runtime_error&) {
       // The game still plays, as lines.
     }

@@ -1,6 +1,6 @@
 #include "hosts/windows/standard_stream_logic.h"
 
-namespace winconsole {
+namespace windows {
 
 std::size_t wholeCharactersLength(std::string_view utf8) {
   // Back from the end over at most three continuation bytes to the lead
@@ -28,4 +28,4 @@ bool isPtyPipeName(std::u16string_view name, bool input) {
   return name.find(direction, pty) != std::u16string_view::npos;
 }
 
-}  // namespace winconsole
+}  // namespace windows

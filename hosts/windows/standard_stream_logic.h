@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace winconsole {
+namespace windows {
 
 // The length of the longest start of `utf8` that ends on a whole character:
 // a character cut at the end of a write waits for the rest of its bytes.
@@ -19,4 +19,4 @@ std::size_t wholeCharactersLength(std::string_view utf8);
 // (`input`) or output end. Such a terminal echoes the lines typed into it.
 bool isPtyPipeName(std::u16string_view name, bool input);
 
-}  // namespace winconsole
+}  // namespace windows

@@ -42,7 +42,7 @@ bool isPtyPipe(HANDLE handle, bool input) {
     return false;
   const std::u16string_view name(reinterpret_cast<const char16_t*>(info->FileName),
                                  info->FileNameLength / sizeof(WCHAR));
-  return winconsole::isPtyPipeName(name, input);
+  return windows::isPtyPipeName(name, input);
 }
 
 // Lines typed into a console window, as UTF-8.
@@ -99,7 +99,7 @@ class ConsoleOutput final : public std::streambuf {
     return count;
   }
   int sync() override {
-    const std::size_t whole = winconsole::wholeCharactersLength(pending_);
+    const std::size_t whole = windows::wholeCharactersLength(pending_);
     if (whole == 0) return 0;
     const int size = MultiByteToWideChar(CP_UTF8, 0, pending_.data(), static_cast<int>(whole), nullptr, 0);
     std::wstring wide(static_cast<std::size_t>(size), L'\0');

@@ -10,10 +10,10 @@
 #include <string>
 #include <string_view>
 
-#include "console/host.h"
+#include "console/silent_host.h"
 #include "tests/support/scripted_host.h"  // ScriptExhausted
 
-class KeyQueueHost final : public Host {
+class KeyQueueHost final : public SilentHost {
  public:
   void press(Key key) { keys_.push_back(key); }
   void typeLine(std::string_view line);
@@ -25,9 +25,6 @@ class KeyQueueHost final : public Host {
   Time now() override { return now_; }
   std::optional<Key> waitKey(std::optional<Time> deadline) override;
   void show(const Screen& screen) override;
-  void bell() override {}
-  void startTone(int, Time) override {}
-  void stopTone() override {}
   double secondsSinceMidnight() override { return 0.0; }
 
  private:

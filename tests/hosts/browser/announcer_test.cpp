@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "console/console.h"
+#include "console/silent_host.h"
 #include "console/terminated.h"
 #include "tests/support/scripted_host.h"
 
@@ -28,7 +29,7 @@ void PrintTo(const Announcer::News& news, std::ostream* out) {
 
 namespace {
 
-class AnnouncingHost final : public Host {
+class AnnouncingHost final : public SilentHost {
  public:
   Time now() override { return scripted.now(); }
   std::optional<Key> waitKey(std::optional<Time> deadline) override { return scripted.waitKey(deadline); }
@@ -40,9 +41,6 @@ class AnnouncingHost final : public Host {
   }
   void scrolling(const Screen& screen) override { announcer.see(screen); }
   void lineEdited(std::string_view, int, bool done) override { announcer.lineEdited(done); }
-  void bell() override {}
-  void startTone(int, Time) override {}
-  void stopTone() override {}
   double secondsSinceMidnight() override { return 0; }
 
   ScriptedHost scripted;

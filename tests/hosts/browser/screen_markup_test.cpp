@@ -29,7 +29,22 @@ Screen fourColourScreen() {
 
 TEST(RowMarkup, ABlankRowIsOneRunOfItsWidth) {
   EXPECT_EQ(rowMarkup(Screen{}, 1), span(7, blanks(80)));
-  EXPECT_EQ(rowMarkup(fourColourScreen(), 25), span(7, blanks(40)));
+  // The graphics modes draw every cell white, blanks too (pc_display.h).
+  EXPECT_EQ(rowMarkup(fourColourScreen(), 25), span(15, blanks(40)));
+}
+
+TEST(RowMarkup, TheGraphicsModesDrawEveryCellAndTheCursorWhiteWhateverColourItHolds) {
+  for (DisplayMode mode : {DisplayMode::fourColour, DisplayMode::twoColour}) {
+    Screen screen = fourColourScreen();
+    screen.mode = mode;
+    write(screen, 2, 1, "A", 10);
+    write(screen, 2, 2, "B", 4);
+    screen.cursorVisible = true;
+    screen.cursorRow = 2;
+    screen.cursorColumn = 2;
+    EXPECT_EQ(rowMarkup(screen, 2), span(15, "AB" + blanks(38))) << int(mode);
+    EXPECT_EQ(pageLookOf(screen).cursorColour, 15) << int(mode);
+  }
 }
 
 TEST(RowMarkup, EachColourChangeOpensARunAndSpacesJoinTheRunBeforeThem) {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace winconsole;
+using namespace windows;
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "tests/support/expected_lines.h"
 
-using namespace winconsole;
+using namespace windows;
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-using namespace winconsole;
+using namespace windows;
 
 namespace {
 

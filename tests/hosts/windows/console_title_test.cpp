@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-using namespace winconsole;
+using namespace windows;
 
 namespace {
 

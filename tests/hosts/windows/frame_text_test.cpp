@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-using namespace winconsole;
+using namespace windows;
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-using namespace winconsole;
+using namespace windows;
 
 namespace {
 

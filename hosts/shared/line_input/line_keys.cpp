@@ -1,4 +1,4 @@
-#include "hosts/stream/line_keys.h"
+#include "hosts/shared/line_input/line_keys.h"
 
 #include "hosts/shared/cp437/cp437.h"
 

@@ -1,4 +1,4 @@
-#include "hosts/windows/console_host.h"
+#include "hosts/windows/windows_host.h"
 
 // clang-format off
 #include <windows.h>
@@ -21,7 +21,7 @@ namespace {
 constexpr int closedStatus = 129;  // the window went away, as a hang-up does on a terminal
 
 // The console's own values, on which the portable mapping relies.
-namespace wc = winconsole;
+namespace wc = windows;
 static_assert(wc::vkBack == VK_BACK && wc::vkTab == VK_TAB && wc::vkReturn == VK_RETURN &&
               wc::vkClear == VK_CLEAR && wc::vkShift == VK_SHIFT && wc::vkControl == VK_CONTROL &&
               wc::vkMenu == VK_MENU && wc::vkCapital == VK_CAPITAL && wc::vkEscape == VK_ESCAPE &&
@@ -43,8 +43,8 @@ static_assert(sizeof(wc::ConsoleCell::character) == sizeof(WCHAR));
 std::optional<Key> keyOfRecord(const INPUT_RECORD& record) {
   if (record.EventType != KEY_EVENT) return std::nullopt;
   const KEY_EVENT_RECORD& event = record.Event.KeyEvent;
-  return winconsole::keyOf({event.bKeyDown != 0, event.wVirtualKeyCode,
-                            static_cast<char16_t>(event.uChar.UnicodeChar), event.dwControlKeyState});
+  return windows::keyOf({event.bKeyDown != 0, event.wVirtualKeyCode,
+                         static_cast<char16_t>(event.uChar.UnicodeChar), event.dwControlKeyState});
 }
 
 }  // namespace
@@ -58,14 +58,14 @@ void TimerPrecision::fine(bool wanted) {
   fine_ = wanted;
 }
 
-ConsoleHost::ConsoleHost() : speaker_(std::make_unique<DeviceSpeaker>(&sound::openWaveOut)) {}
+WindowsHost::WindowsHost() : speaker_(std::make_unique<DeviceSpeaker>(&sound::openWaveOut)) {}
 
-ConsoleHost::~ConsoleHost() {
+WindowsHost::~WindowsHost() {
   speaker_.reset();  // silent, its thread joined
   leaveConsole();
 }
 
-std::optional<Key> ConsoleHost::waitKey(std::optional<Time> deadline) {
+std::optional<Key> WindowsHost::waitKey(std::optional<Time> deadline) {
   while (true) {
     if (auto key = takeKey()) return key;
     const Time current = now();
@@ -77,7 +77,7 @@ std::optional<Key> ConsoleHost::waitKey(std::optional<Time> deadline) {
 // A key that ends a pause stays in the console's input queue, so that keys
 // typed during the game's last pause are the shell's. Only what gives no key
 // is read away; a key already taken, and Ctrl+C, are handed over.
-Host::KeyPress ConsoleHost::waitKeyPress(Time deadline) {
+Host::KeyPress WindowsHost::waitKeyPress(Time deadline) {
   while (true) {
     checkSignals();
     if (signals_.breakPending() || !keys_.empty()) {
@@ -91,12 +91,12 @@ Host::KeyPress ConsoleHost::waitKeyPress(Time deadline) {
   }
 }
 
-void ConsoleHost::checkSignals() {
+void WindowsHost::checkSignals() {
   if (signals_.closing()) throw Terminated{closedStatus};
 }
 
 // Ctrl+C first, as the PC's keyboard handler took it ahead of the buffer.
-std::optional<Key> ConsoleHost::takeKey() {
+std::optional<Key> WindowsHost::takeKey() {
   checkSignals();
   if (signals_.takeBreak()) return Key::of(KeyKind::ctrlBreak);
   if (keys_.empty()) readInput();
@@ -108,7 +108,7 @@ std::optional<Key> ConsoleHost::takeKey() {
 
 // Reads what the console holds without waiting: key presses, and changes of
 // the window's size, which redraw it.
-void ConsoleHost::readInput() {
+void WindowsHost::readInput() {
   DWORD waiting = 0;
   if (GetNumberOfConsoleInputEvents(session_.input(), &waiting) == 0) throw Terminated{closedStatus};
   if (waiting == 0) return;
@@ -129,7 +129,7 @@ void ConsoleHost::readInput() {
 // Whether a key waits in the console's input queue, looked at without
 // taking it; the records before it that give no key are read away (a
 // change of the window's size redraws it).
-bool ConsoleHost::keyWaiting() {
+bool WindowsHost::keyWaiting() {
   INPUT_RECORD records[64];
   DWORD seen = 0;
   if (PeekConsoleInputW(session_.input(), records, 64, &seen) == 0) throw Terminated{closedStatus};
@@ -147,7 +147,7 @@ bool ConsoleHost::keyWaiting() {
 
 // Sleeps until the console has input, Ctrl+C or a close arrives, or the
 // timeout passes.
-void ConsoleHost::waitForInput(std::optional<Time> timeout) {
+void WindowsHost::waitForInput(std::optional<Time> timeout) {
   timerPrecision_.fine(timeout.has_value());
   DWORD milliseconds = INFINITE;
   if (timeout) {
@@ -158,14 +158,14 @@ void ConsoleHost::waitForInput(std::optional<Time> timeout) {
   if (WaitForMultipleObjects(2, watched, FALSE, milliseconds) == WAIT_FAILED) throw Terminated{closedStatus};
 }
 
-void ConsoleHost::show(const Screen& screen) {
+void WindowsHost::show(const Screen& screen) {
   lastScreen_ = screen;
   paint(false);
 }
 
 // Only Ctrl+C and a close wake it, so that a key pressed meanwhile stays in
 // the console's input; a close ends the game at once.
-void ConsoleHost::linger(const Screen& screen, Time duration) {
+void WindowsHost::linger(const Screen& screen, Time duration) {
   show(screen);
   const auto hold = std::chrono::duration_cast<std::chrono::milliseconds>(std::max(duration, Time(0)));
   timerPrecision_.fine(true);
@@ -176,19 +176,19 @@ void ConsoleHost::linger(const Screen& screen, Time duration) {
 // Draws the screen into the window as it stands now: the rows that changed
 // since the last paint (every row when asked, or when the window's size has
 // changed) in one write, and the cursor.
-void ConsoleHost::paint(bool everyRow) {
+void WindowsHost::paint(bool everyRow) {
   const WindowSize window = session_.fitToWindow();
-  winconsole::ConsoleFrame frame = winconsole::frameOf(lastScreen_, window.columns, window.rows);
+  windows::ConsoleFrame frame = windows::frameOf(lastScreen_, window.columns, window.rows);
   // Whether the buffer's cursor shows now, before a repaint of every row
   // forgets what was shown.
   const bool cursorWasShown = shown_.cursor.has_value();
   if (everyRow) shown_ = {};
-  const std::vector<int> rows = winconsole::changedRows(shown_, frame);
+  const std::vector<int> rows = windows::changedRows(shown_, frame);
   const bool cursorShown = frame.cursor.has_value();
   if (!cursorShown && cursorWasShown) session_.showCursor(false);
   if (session_.virtualTerminal()) {
     // The cursor's move is part of the text.
-    if (!rows.empty() || frame.cursor != shown_.cursor) write(winconsole::frameText(frame, rows));
+    if (!rows.empty() || frame.cursor != shown_.cursor) write(windows::frameText(frame, rows));
   } else {
     if (!rows.empty()) writeCells(session_.screen(), frame, rows.front(), rows.back(), 0);
     if (frame.cursor)
@@ -200,18 +200,18 @@ void ConsoleHost::paint(bool everyRow) {
   painted_ = true;
 }
 
-void ConsoleHost::write(const std::u16string& text) {
+void WindowsHost::write(const std::u16string& text) {
   DWORD written = 0;
   WriteConsoleW(session_.screen(), text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
 }
 
 // Rows `first` to `last` of the frame as cells, in one write, to the buffer's
 // row `top` onwards.
-void ConsoleHost::writeCells(HANDLE buffer, const winconsole::ConsoleFrame& frame, int first, int last,
+void WindowsHost::writeCells(HANDLE buffer, const windows::ConsoleFrame& frame, int first, int last,
                              int top) {
   const int count = last - first + 1;
   std::vector<CHAR_INFO> cells(static_cast<std::size_t>(frame.columns * count));
-  const winconsole::ConsoleCell* source = frame.row(first);
+  const windows::ConsoleCell* source = frame.row(first);
   for (CHAR_INFO& cell : cells) {
     cell.Char.UnicodeChar = static_cast<WCHAR>(source->character);
     cell.Attributes = source->attribute;
@@ -224,16 +224,16 @@ void ConsoleHost::writeCells(HANDLE buffer, const winconsole::ConsoleFrame& fram
                       &area);
 }
 
-void ConsoleHost::bell() { write(u"\a"); }
+void WindowsHost::bell() { write(u"\a"); }
 
-void ConsoleHost::startTone(int hertz, Time duration) { speaker_->play(hertz, duration); }
+void WindowsHost::startTone(int hertz, Time duration) { speaker_->play(hertz, duration); }
 
-void ConsoleHost::stopTone() { speaker_->stop(); }
+void WindowsHost::stopTone() { speaker_->stop(); }
 
 // The last screen stays: its rows are copied into the console's own buffer
 // below the command that started the game, as the window would have shown
 // them, and the prompt comes right below the game's text.
-void ConsoleHost::leaveConsole() {
+void WindowsHost::leaveConsole() {
   if (!painted_) return;
   const HANDLE out = session_.original();
   CONSOLE_SCREEN_BUFFER_INFO info{};
@@ -241,7 +241,7 @@ void ConsoleHost::leaveConsole() {
   if (GetConsoleScreenBufferInfo(out, &info) == 0 || GetConsoleMode(out, &mode) == 0) return;
   const int columns = info.srWindow.Right - info.srWindow.Left + 1;
   const int rows = info.srWindow.Bottom - info.srWindow.Top + 1;
-  const winconsole::ConsoleFrame last = winconsole::frameOf(lastScreen_, columns, rows);
+  const windows::ConsoleFrame last = windows::frameOf(lastScreen_, columns, rows);
   const int used = last.lastUsedRow + 1;
   const COORD start = session_.startCursor();
   int top = start.Y + (start.X > 0 ? 1 : 0);
@@ -261,7 +261,7 @@ void ConsoleHost::leaveConsole() {
     // Not wrapping: a row that fills the buffer's width must not scroll it.
     SetConsoleMode(out, ENABLE_PROCESSED_OUTPUT | ENABLE_VIRTUAL_TERMINAL_PROCESSING);
     for (int row = 0; row < used; ++row) {
-      const std::u16string text = winconsole::rowText(last, row);
+      const std::u16string text = windows::rowText(last, row);
       SetConsoleCursorPosition(out, COORD{0, static_cast<SHORT>(top + row)});
       WriteConsoleW(out, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
     }

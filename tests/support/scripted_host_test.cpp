@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "console_test_support.h"
+#include "tests/console/console_test_support.h"
 
 namespace {
 

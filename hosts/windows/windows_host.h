@@ -35,14 +35,14 @@ class TimerPrecision {
   bool fine_ = false;
 };
 
-class ConsoleHost final : public Host {
+class WindowsHost final : public Host {
  public:
   // Throws std::runtime_error when standard input or output is no console
   // the game can draw in.
-  ConsoleHost();
-  ~ConsoleHost() override;
-  ConsoleHost(const ConsoleHost&) = delete;
-  ConsoleHost& operator=(const ConsoleHost&) = delete;
+  WindowsHost();
+  ~WindowsHost() override;
+  WindowsHost(const WindowsHost&) = delete;
+  WindowsHost& operator=(const WindowsHost&) = delete;
 
   Time now() override { return clock_.now(); }
   std::optional<Key> waitKey(std::optional<Time> deadline) override;
@@ -62,7 +62,7 @@ class ConsoleHost final : public Host {
   void waitForInput(std::optional<Time> timeout);
   void paint(bool everyRow);
   void write(const std::u16string& text);
-  static void writeCells(HANDLE buffer, const winconsole::ConsoleFrame& frame, int first, int last, int top);
+  static void writeCells(HANDLE buffer, const windows::ConsoleFrame& frame, int first, int last, int top);
   void leaveConsole();
 
   // The handler comes first and goes last, so that a Ctrl+C while the
@@ -74,6 +74,6 @@ class ConsoleHost final : public Host {
   HostClock clock_;
   std::deque<Key> keys_;  // read from the console, not yet handed over
   Screen lastScreen_;
-  winconsole::ConsoleFrame shown_;  // what the window shows
+  windows::ConsoleFrame shown_;  // what the window shows
   bool painted_ = false;
 };

@@ -1,4 +1,4 @@
-#include "hosts/stream/line_reader.h"
+#include "hosts/shared/line_input/line_reader.h"
 
 #include <gtest/gtest.h>
 
