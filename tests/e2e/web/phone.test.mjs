@@ -4,6 +4,7 @@
 // screen, the touch keys, and the buttons beside the grid, never on it.
 import assert from "node:assert/strict";
 
+import { axeViolations } from "./axe_check.mjs";
 import { lines } from "./expected_lines.mjs";
 import { advert, scenario, trimmed, withGame } from "./game_page.mjs";
 
@@ -180,6 +181,7 @@ scenario("the touch keys play their command over a half-typed line, keep the key
       assert.ok(key.left >= 0 && key.right <= 390.5, `${key.name} stands in the window`);
     }
     console.log(`touch keys upright: ${keys[0].width.toFixed(1)} x ${keys[0].height.toFixed(1)} px`);
+    assert.deepEqual(await axeViolations(game), [], "axe-core with the touch keys");
     await game.tab.type("lo");
     await game.waitFor((rows) => rows.some((row) => trimmed(row) === ">lo"), 5000, "the half-typed line");
     await game.tab.tap('#touch-keys [data-key="n"]');
