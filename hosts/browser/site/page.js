@@ -320,6 +320,7 @@ const Moonrattle = (() => {
     keys.length = 0;
     said.replaceChildren();
     keyInput.disabled = false;
+    document.body.classList.remove("answered");
     keyInput.focus({ preventScroll: true });
     playAgain();
   });
@@ -360,6 +361,7 @@ const Moonrattle = (() => {
     // After an Enter the region starts again with the answer.
     announce(afterEnter, lines) {
       if (afterEnter) said.replaceChildren();
+      if (afterEnter) document.body.classList.add("answered");  // a line entered: the touch keys mean something
       for (const text of lines.split("\n")) {
         if (text === "") continue;
         const paragraph = document.createElement("p");

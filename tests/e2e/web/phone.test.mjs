@@ -170,7 +170,12 @@ scenario("the touch keys play their command over a half-typed line, keep the key
          async (engine) => {
   await withGame(engine, { phone: true }, async (game) => {
     await game.tab.tap("#start");
-    await game.takeTheJob();
+    await game.hurryToTheQuestion();
+    assert.ok((await touchKeys(game)).every((key) => !key.shown && key.height >= 44),
+              "at the job's question they keep their room, out of sight");
+    await game.typeLine("y");
+    await game.waitForText(lines("livingRoom")[0]);
+    await game.waitFor((rows) => rows.some((row) => trimmed(row) === ">"), 15000, "the first prompt");
     const keys = await touchKeys(game);
     assert.deepEqual(keys.map((key) => key.name), ["North", "South", "East", "West", "Up", "Down", "Look", "Inventory"]);
     const screen = (await measure(game)).screen;
@@ -196,6 +201,8 @@ scenario("the touch keys play their command over a half-typed line, keep the key
     await game.tab.waitForFunction(() => window.innerWidth === 844);
     const sideways = await touchKeys(game);
     const screenSideways = (await measure(game)).screen;
+    console.log(`touch keys sideways: ${sideways[0].width.toFixed(1)} x ${sideways[0].height.toFixed(1)} px, ` +
+                `the screen ${screenSideways.width.toFixed(1)} x ${screenSideways.height.toFixed(1)} px`);
     for (const key of sideways) {
       assert.ok(key.width >= 44 && key.height >= 44, `sideways ${key.name} is ${key.width} x ${key.height}`);
       assert.ok(!overlaps(key, screenSideways), `sideways ${key.name} is beside the screen`);
