@@ -208,7 +208,7 @@ scenario("the touch keys play their command over a half-typed line, keep the key
       assert.ok(!overlaps(key, screenSideways), `sideways ${key.name} is beside the screen`);
     }
   });
-}, { only: "chromium", why: "Firefox's WebDriver BiDi gives the page no touch screen (maxTouchPoints 0, no coarse pointer)" });
+});
 
 scenario("on a desktop without touch there are no touch keys, and they take no room", async (engine) => {
   await withGame(engine, {}, async (game) => {
