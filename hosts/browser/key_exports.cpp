@@ -22,10 +22,12 @@ std::array<char, 64> keyName{};
 // or a field's two texts one after the other; and the keys it makes.
 std::array<char, 4096> text{};
 std::array<int, 4096> keyCodes{};
+bool refused = false;  // the last text held characters the PC cannot type
 
-int handOver(const std::vector<Key>& keys) {
-  const std::size_t count = std::min(keys.size(), keyCodes.size());
-  for (std::size_t at = 0; at < count; ++at) keyCodes[at] = keyCodeOf(keys[at]);
+int handOver(const TypedText& typed) {
+  refused = typed.refused;
+  const std::size_t count = std::min(typed.keys.size(), keyCodes.size());
+  for (std::size_t at = 0; at < count; ++at) keyCodes[at] = keyCodeOf(typed.keys[at]);
   return static_cast<int>(count);
 }
 
@@ -65,10 +67,16 @@ EMSCRIPTEN_KEEPALIVE int* moonrattleKeyCodes() { return keyCodes.data(); }
 // codes; returns how many.
 EMSCRIPTEN_KEEPALIVE int moonrattleTextKeys(int length) { return handOver(keysOfText(textAt(0, length))); }
 
-// The field held the buffer's first `beforeLength` bytes with the cursor on
-// character `cursor`, and now holds the `afterLength` bytes after them: the
-// keys that make the one the other (keysOfFieldEdit); returns how many.
-EMSCRIPTEN_KEEPALIVE int moonrattleFieldEditKeys(int beforeLength, int cursor, int afterLength) {
-  return handOver(keysOfFieldEdit(textAt(0, beforeLength), cursor, textAt(beforeLength, afterLength)));
+// The field held the buffer's first `beforeLength` bytes with its caret on
+// character `beforeCaret`, and now holds the `afterLength` bytes after them,
+// caret on `afterCaret`: the keys that make the game's line follow
+// (keysOfFieldChange); returns how many.
+EMSCRIPTEN_KEEPALIVE int moonrattleFieldEditKeys(int beforeLength, int beforeCaret, int afterLength,
+                                                 int afterCaret) {
+  return handOver(keysOfFieldChange({textAt(0, beforeLength), beforeCaret},
+                                    {textAt(beforeLength, afterLength), afterCaret}));
 }
+
+// Whether the last text made into keys held characters the PC cannot type.
+EMSCRIPTEN_KEEPALIVE int moonrattleTextRefused() { return refused ? 1 : 0; }
 }

@@ -1,7 +1,7 @@
 // The page around the game: the start screen, every way of typing (keys,
-// an input method's compositions, paste; all through the game's own
-// mapping into the PC's keys), selection and copy, the sound toggle, what a
-// screen reader is told, and the way to play again. The game runs in
+// an input method's compositions, paste, the touch keys; all through the
+// game's own mapping into the PC's keys), selection and copy, the sound
+// toggle, what a screen reader is told, and the way to play again. The game runs in
 // moonrattle.wasm and calls in through the Moonrattle object; its waits are
 // promises that a key, a timer or a click settles.
 "use strict";
@@ -23,7 +23,8 @@ const Moonrattle = (() => {
   let begin = null;       // settles the start screen
   let playAgain = null;   // settles the wait after an ending
   let line = { text: "", cursor: 0 };  // the line being typed, as the game holds it
-  let composition = null;              // the field as it stood when a composition began
+  let typedFor = { text: "", caret: 0 };  // the field as the keys typed so far leave the game's line
+  let composing = false;                  // an input method composes in the field
   let tabbing = false;                 // the focus moves by Tab or Shift+Tab
   let lineShowing = false;             // the field is written at the next frame
 
@@ -63,22 +64,40 @@ const Moonrattle = (() => {
   }
 
   // Text that arrived whole, as the game's keys: a part at a time, each part
-  // a whole number of characters and of line breaks (CR LF kept together).
+  // a whole number of characters and of line breaks (CR LF kept together);
+  // `refused`: it held characters the PC cannot type.
   function keysOfText(text) {
     const codes = [];
+    let refused = false;
     const characters = [...text.replace(/\r\n?/g, "\n")];
     for (let at = 0; at < characters.length; at += 1000) {
       const lengths = writeTexts(characters.slice(at, at + 1000).join(""));
-      if (lengths !== null) codes.push(...keyCodes(Module._moonrattleTextKeys(lengths[0])));
+      if (lengths === null) continue;
+      codes.push(...keyCodes(Module._moonrattleTextKeys(lengths[0])));
+      refused ||= Module._moonrattleTextRefused() !== 0;
     }
-    return codes;
+    return { codes, refused };
   }
 
-  // The keys that take the line from what the field held to what it holds now.
-  function keysOfFieldEdit(before, cursor, after) {
-    const lengths = writeTexts(before, after);
-    if (lengths === null) return keysOfText(after.slice(before.length));
-    return keyCodes(Module._moonrattleFieldEditKeys(lengths[0], cursor, lengths[1]));
+  // A paste or a drop: its keys, and the bell once for all it held that the
+  // PC cannot type.
+  function typeText(text) {
+    const { codes, refused } = keysOfText(text);
+    typeAll(codes);
+    if (refused) MoonrattleSpeaker.bell();
+  }
+
+  const fieldNow = () => ({ text: keyInput.value, caret: keyInput.selectionEnd ?? keyInput.value.length });
+  const charactersBefore = (text, at) => [...text.slice(0, at)].length;
+
+  // The keys that make the game's line follow the field from `before` to
+  // `after` (texts and carets).
+  function keysOfFieldChange(before, after) {
+    const lengths = writeTexts(before.text, after.text);
+    if (lengths === null) return { codes: [], refused: false };  // past the buffer: the field gets the line back
+    const count = Module._moonrattleFieldEditKeys(lengths[0], charactersBefore(before.text, before.caret),
+                                                  lengths[1], charactersBefore(after.text, after.caret));
+    return { codes: keyCodes(count), refused: Module._moonrattleTextRefused() !== 0 };
   }
 
   function type(code) {
@@ -92,23 +111,61 @@ const Moonrattle = (() => {
     if (wake !== null) wake();
   }
 
-  // The field holds the game's line, its caret where the game's cursor is.
+  // The field holds the game's line, its caret where the game's cursor is:
+  // once the game has taken every key typed, and not while an input method
+  // composes (the field is then the truth, and the line follows it).
   function showLine() {
-    if (composition !== null) return;  // what an input method composes stays until it is committed
+    if (composing || keys.length > 0) return;
     if (keyInput.value !== line.text) keyInput.value = line.text;
     if (document.activeElement === keyInput && keyInput.selectionStart !== line.cursor)
       keyInput.setSelectionRange(line.cursor, line.cursor);
+    typedFor = { text: line.text, caret: line.cursor };
   }
 
-  // The browser changed the field (a composition committed, or an edit the
-  // page did not take as a key): the change is typed as keys, and the field
-  // holds the game's line again until the game answers them.
-  function takeFieldChange(before, cursor) {
-    const after = keyInput.value;
-    if (after === before) return;
-    const caret = [...before.slice(0, cursor)].length;
-    showLine();
-    if (phase === "playing") typeAll(keysOfFieldEdit(before, caret, after));
+  function showLineSoon() {
+    requestAnimationFrame(showLine);
+  }
+
+  // The browser changed the field (a keyboard's letter, its composition, a
+  // correction, a deletion, a move of the caret): the game's line follows
+  // by keys, so that it shows what is composed as typing shows it and holds
+  // what Enter would submit. `settled`: no composition stays open, so the
+  // bell rings for what the PC cannot type and the field gets the game's
+  // line back.
+  function takeFieldChange(settled) {
+    if (phase !== "playing") {
+      showLineSoon();
+      return;
+    }
+    const now = fieldNow();
+    const { codes, refused } = keysOfFieldChange(typedFor, now);
+    typedFor = now;
+    typeAll(codes);
+    if (!settled) return;
+    if (refused) MoonrattleSpeaker.bell();
+    showLineSoon();
+  }
+
+  // Enter from the field (a phone keyboard's, which may come while it
+  // composes): the line as the field holds it is submitted, once, and the
+  // composition ends with it, the field emptied as the line will be.
+  function enterFromTheField() {
+    if (phase !== "playing") return;
+    takeFieldChange(false);
+    composing = false;
+    type(mapKey("Enter"));
+    keyInput.value = "";
+    typedFor = { text: "", caret: 0 };
+  }
+
+  // A touch key: its command typed as a player would type it, over whatever
+  // stands in the line: Esc, the letter, Enter.
+  function playCommand(letter) {
+    if (phase !== "playing") return;
+    composing = false;
+    keyInput.value = "";
+    typedFor = { text: "", caret: 0 };
+    typeAll([mapKey("Escape"), ...keysOfText(letter).codes, mapKey("Enter")]);
   }
 
   function startPlaying() {
@@ -122,10 +179,18 @@ const Moonrattle = (() => {
 
   window.addEventListener("keydown", (event) => {
     tabbing = event.key === "Tab";
-    // While an input method composes, its keys are its own (keyCode 229);
-    // what it commits comes as a change of the field.
-    if (event.isComposing || event.keyCode === 229 || phase === "loading" || phase === "ended") return;
-    const onButton = event.target === mute || event.target === again;
+    if (phase === "loading" || phase === "ended") return;
+    // While an input method composes, its keys are its own (keyCode 229) and
+    // what it composes comes as changes of the field; an Enter it did not
+    // take (a phone keyboard's, keyCode 13) submits what it composed.
+    if (event.isComposing || event.keyCode === 229) {
+      if (event.key === "Enter" && event.keyCode !== 229) {
+        event.preventDefault();
+        enterFromTheField();
+      }
+      return;
+    }
+    const onButton = event.target instanceof HTMLButtonElement;
     if (onButton && (event.key === " " || event.key === "Enter" || event.key === "Tab")) return;  // the button's own
     const code = mapKey(event.key, event.ctrlKey, event.altKey, event.metaKey, event.shiftKey);
     if (code < 0) return;  // a browser shortcut, a modifier alone, a dead key
@@ -141,47 +206,54 @@ const Moonrattle = (() => {
   }, true);
 
   // What reaches the field as input rather than as named keys: a touch
-  // screen's keyboard, a paste the paste handler did not take, a drop.
+  // screen's keyboard, a paste the paste handler did not take, a drop. The
+  // field takes what a keyboard types, composes, corrects or deletes, and
+  // the line follows it (on input); a line break is Enter.
   keyInput.addEventListener("beforeinput", (event) => {
     const kind = event.inputType;
-    if (composition !== null || kind.includes("Composition")) return;  // taken when it is committed
-    event.preventDefault();
-    if (phase !== "playing") return;
-    if (kind === "insertText" || kind === "insertReplacementText") {
-      typeAll(keysOfText(event.data ?? event.dataTransfer?.getData("text/plain") ?? ""));
+    if (kind === "insertLineBreak" || kind === "insertParagraph") {
+      event.preventDefault();
+      enterFromTheField();
     } else if (kind === "insertFromPaste" || kind === "insertFromDrop") {
-      typeAll(keysOfText(event.dataTransfer?.getData("text/plain") ?? event.data ?? ""));
-    } else if (kind === "insertLineBreak" || kind === "insertParagraph") {
-      type(mapKey("Enter"));
-    } else if (kind === "deleteContentBackward") {
-      type(mapKey("Backspace"));
-    } else if (kind === "deleteContentForward") {
-      type(mapKey("Delete"));
+      event.preventDefault();
+      if (phase === "playing") typeText(event.dataTransfer?.getData("text/plain") ?? event.data ?? "");
+    } else if (phase !== "playing" && !kind.includes("Composition")) {
+      event.preventDefault();
     }
   });
 
   keyInput.addEventListener("compositionstart", () => {
-    composition = { before: keyInput.value, cursor: keyInput.selectionStart ?? keyInput.value.length };
+    composing = true;
   });
   keyInput.addEventListener("compositionend", () => {
-    if (composition === null) return;
-    const { before, cursor } = composition;
-    composition = null;
-    takeFieldChange(before, cursor);
+    if (!composing) return;  // ended by an Enter or a touch key
+    composing = false;
+    takeFieldChange(true);
   });
-  // Any other change the browser made on its own (one that no beforeinput
-  // announced) is taken the same way.
-  keyInput.addEventListener("input", (event) => {
-    if (composition !== null || event.isComposing) return;
-    takeFieldChange(line.text, line.cursor);
+  keyInput.addEventListener("input", (event) => takeFieldChange(!composing && !event.isComposing));
+  // A keyboard that moves the caret (a phone's space bar, dragged) moves
+  // the game's cursor with it.
+  document.addEventListener("selectionchange", () => {
+    if (composing || document.activeElement !== keyInput) return;
+    const now = fieldNow();
+    if (now.text === typedFor.text && now.caret !== typedFor.caret) takeFieldChange(true);
   });
+
+  for (const button of document.querySelectorAll("#touch-keys button")) {
+    // (Kept from taking the focus, so that the phone's keyboard stays up.)
+    button.addEventListener("pointerdown", (event) => event.preventDefault());
+    button.addEventListener("click", () => {
+      playCommand(button.dataset.key);
+      if (document.activeElement !== keyInput && !tabbing) keyInput.focus({ preventScroll: true });
+    });
+  }
 
   // Ctrl+V, the context menu's Paste, a long press's Paste: the text is
   // typed as keys, a line break as Enter, as into the PC's keyboard.
   document.addEventListener("paste", (event) => {
     if (phase !== "playing") return;
     event.preventDefault();
-    typeAll(keysOfText(event.clipboardData ? event.clipboardData.getData("text/plain") : ""));
+    typeText(event.clipboardData ? event.clipboardData.getData("text/plain") : "");
   });
 
   // Copying the screen's rows leaves out the blanks that pad them.
@@ -247,6 +319,8 @@ const Moonrattle = (() => {
     again.hidden = true;
     keys.length = 0;
     said.replaceChildren();
+    keyInput.disabled = false;
+    document.body.classList.remove("answered");
     keyInput.focus({ preventScroll: true });
     playAgain();
   });
@@ -287,6 +361,7 @@ const Moonrattle = (() => {
     // After an Enter the region starts again with the answer.
     announce(afterEnter, lines) {
       if (afterEnter) said.replaceChildren();
+      if (afterEnter) document.body.classList.add("answered");  // a line entered: the touch keys mean something
       for (const text of lines.split("\n")) {
         if (text === "") continue;
         const paragraph = document.createElement("p");
@@ -305,6 +380,7 @@ const Moonrattle = (() => {
 
     waitForPlayAgain() {
       phase = "ended";
+      keyInput.disabled = true;  // the game reads no more: the focus cannot fall into its field
       again.hidden = false;
       again.focus({ preventScroll: true });
       return new Promise((resolve) => { playAgain = resolve; });

@@ -1,14 +1,20 @@
 // The page's picture of the PC's screen: 25 row elements whose text and
 // colour spans the game writes (only the rows that changed), the cursor, and
-// the layout: a 4:3 picture scaled to fill the screen, or on a phone held
-// upright, rows at a readable size that wrap, scrolled to keep the cursor in
-// sight above the on-screen keyboard.
+// the layout: a 4:3 picture scaled to fill the screen, or, where its rows
+// would be too small to read (a phone held upright, a phone's keyboard up,
+// a small window), rows at a readable size that wrap, scrolled to keep the
+// cursor in sight above the on-screen keyboard.
 "use strict";
 
 const MoonrattleScreen = (() => {
   const rowCount = 25;
   const reflowColumns = 40;    // a phone's row holds half of the PC's 80
-  const readableRow = 14;      // CSS px of a row (12 px glyphs) below which a 4:3 picture is too small
+  const readableRow = 14;      // CSS px of a row (12 px glyphs) below which an upright 4:3 picture is too small
+  const smallestGlyph = 12;    // CSS px of a glyph's box below which no picture is read
+  const lineHeight = 1.1640625;  // a row's height in ems (moonrattle.css)
+  const controls = document.getElementById("controls");
+  const picture = document.getElementById("picture");
+  const pictureRows = new Set();  // rows drawn in box-drawing lines: the banner
   const screen = document.getElementById("screen");
   const grid = document.getElementById("grid");
   const cursor = document.getElementById("cursor");
@@ -30,15 +36,22 @@ const MoonrattleScreen = (() => {
   }
 
   const visibleHeight = () => (window.visualViewport ? window.visualViewport.height : window.innerHeight);
+  const upright = () => window.innerWidth < window.innerHeight;
 
-  // Upright and too narrow for the 4:3 picture's rows to be read, once the
-  // opening (which keeps the 4:3 screen) is over, in the 80-column mode.
+  // The height of a row of the 4:3 picture in what the window (and the
+  // on-screen keyboard) leaves beside the page's buttons.
+  function pictureRow() {
+    const height = Math.min(window.innerHeight, visibleHeight()) - controls.offsetHeight;
+    return Math.min(height, (window.innerWidth * 3) / 4) / rowCount;
+  }
+
+  // Rows too small to be read (upright, under 14 px; anywhere, glyphs under
+  // 12 px: sideways with the keyboard up, a small window), once the opening
+  // (which keeps the 4:3 screen) is over, in the 80-column mode.
   function wantsReflow() {
     if (!lineRead || look.columns !== 80) return false;
-    const width = window.innerWidth;
-    const height = window.innerHeight;
-    if (width >= height) return false;
-    return Math.min(height, (width * 3) / 4) / rowCount < readableRow;
+    const row = pictureRow();
+    return row < smallestGlyph || (upright() && row < readableRow);
   }
 
   // The width of a cell at the grid's own font size, whatever the font
@@ -53,14 +66,28 @@ const MoonrattleScreen = (() => {
 
   function layOut() {
     const reflow = wantsReflow();
+    const root = document.documentElement.style;
     if (reflow) {
+      // Upright, 40 columns to the width; otherwise rows just readable, as
+      // many of them in sight as can be; never a glyph under 12 px.
       const cell = cellWidthAt32();
       // A hair under the exact size, so that rounding never wraps a row at 39.
-      const size = Math.floor(((32 * (window.innerWidth / reflowColumns)) / cell) * 100) / 100 - 0.01;
-      document.documentElement.style.setProperty("--reflow-font", `${size}px`);
-      document.documentElement.style.setProperty("--visible-height", `${visibleHeight()}px`);
+      const fitted = Math.floor(((32 * (window.innerWidth / reflowColumns)) / cell) * 100) / 100 - 0.01;
+      const readable = Math.ceil((readableRow / lineHeight) * 100) / 100;
+      const size = upright() ? Math.max(fitted, smallestGlyph / lineHeight) : readable;
+      root.setProperty("--reflow-font", `${size}px`);
+      root.setProperty("--visible-height", `${visibleHeight()}px`);
       const offset = window.visualViewport ? window.visualViewport.offsetTop : 0;
-      document.documentElement.style.setProperty("--visible-top", `${offset}px`);
+      root.setProperty("--visible-top", `${offset}px`);
+    }
+    // The 40-column screen of an upright phone grows taller than 4:3 where
+    // its rows would be under 14 px: the title's letters, taller, are read.
+    const tall = !reflow && look.columns === 40 && upright() && pictureRow() < readableRow;
+    if (tall) {
+      const room = Math.min(window.innerHeight, visibleHeight()) - controls.offsetHeight;
+      root.setProperty("--screen-height", `${Math.min(room, rowCount * readableRow)}px`);
+    } else {
+      root.removeProperty("--screen-height");
     }
     if (reflow !== reflowing) {
       reflowing = reflow;
@@ -170,6 +197,11 @@ const MoonrattleScreen = (() => {
   return {
     setRow(row, markup) {
       rows[row - 1].innerHTML = markup;
+      // Box drawing is a picture, hidden from screen readers with the rows;
+      // the screen tells what it shows instead.
+      if (/[\u2500-\u257F]/.test(markup)) pictureRows.add(row);
+      else pictureRows.delete(row);
+      picture.hidden = pictureRows.size === 0;
       if (reflowing && row <= look.cursorRow) placeCursorSoon();
     },
 
@@ -177,6 +209,7 @@ const MoonrattleScreen = (() => {
       const columnsChanged = next.columns !== look.columns;
       look = next;
       if (look.cursorShown) lineRead = true;
+      document.body.classList.toggle("line-read", look.cursorShown);
       colourBy(document.body, look.background);  // the screen's and, as on the PC, its border's
       if (columnsChanged || wantsReflow() !== reflowing) layOut();
       else placeCursor();
@@ -204,4 +237,7 @@ if (window.visualViewport) {
   window.visualViewport.addEventListener("scroll", () => MoonrattleScreen.layOut());
 }
 document.fonts.ready.then(() => MoonrattleScreen.layOut());
+// A touch screen gets keys for the moves and looks below the screen.
+if (navigator.maxTouchPoints > 0 || window.matchMedia("(any-pointer: coarse)").matches)
+  document.body.classList.add("touch");
 MoonrattleScreen.layOut();

@@ -1,27 +1,15 @@
 // The page for a player with a screen reader or the keyboard alone: axe-core
-// on the start screen, at a prompt and at an ending; what the live region
-// and the text field hold, read from the browser's accessibility tree; the
-// sound toggle from the keyboard; focus and its indicators.
+// on the start screen, through the opening, at a prompt and at each ending
+// (the evening's test checks an escapade and the parents' return); what the
+// live region, the screen and the text field hold, read from the browser's
+// accessibility tree; the sound toggle from the keyboard; focus and its
+// indicators.
 import assert from "node:assert/strict";
-import { readFile } from "node:fs/promises";
-import { createRequire } from "node:module";
 
+import { axeViolations } from "./axe_check.mjs";
 import { sleep } from "./engines.mjs";
 import { line, lines } from "./expected_lines.mjs";
 import { scenario, trimmed, withGame } from "./game_page.mjs";
-
-const axeSource = await readFile(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
-
-// axe-core's serious and critical findings. (Evaluated through the driver,
-// which the page's Content-Security-Policy leaves alone.)
-async function seriousViolations(game) {
-  await game.tab.evaluate(axeSource);
-  const violations = await game.tab.evaluate(async () =>
-    (await window.axe.run(document, { resultTypes: ["violations"] })).violations
-      .filter((violation) => violation.impact === "serious" || violation.impact === "critical")
-      .map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target.join(" ")).join(", ")}`));
-  return violations;
-}
 
 // The browser's accessibility tree: the text of the live region's lines and
 // the text field's role, name and value. (Read through Chromium's DevTools
@@ -39,10 +27,15 @@ async function accessibilityTree(game) {
   const log = nodes.find((node) => node.role?.value === "log");
   const field = nodes.find((node) => node.role?.value === "textbox");
   const heading = nodes.find((node) => node.role?.value === "heading");
+  const region = nodes.find((node) => node.role?.value === "region" && node.name?.value === "The game's screen");
   return {
     said: log ? textsBelow(log) : null,
     field: field ? { name: field.name?.value, value: field.value?.value ?? "" } : null,
+    fieldDescription: field?.description?.value ?? null,
     heading: heading ? heading.name?.value : null,
+    screen: region && !region.ignored ? textsBelow(region) : null,
+    everyText: nodes.filter((node) => !node.ignored)
+      .flatMap((node) => [node.name?.value, node.value?.value]).filter((text) => typeof text === "string"),
   };
 }
 
@@ -79,28 +72,90 @@ async function focusRing(game) {
   return { ...ring, contrast: contrast(ring.colour, ring.behind) };
 }
 
-scenario("axe-core finds nothing serious on the start screen, at a prompt or at an ending; the ending takes the focus",
+// The ways a game ends here (the parents' return is the evening's), each
+// with the line the ending's screen reader hears last; the first is played
+// from the opening, whose every stage axe checks on the way.
+const endings = [
+  { name: "Q", told: line("farewell"), play: async (game) => {
+    await game.takeTheJob();
+    await game.typeLine("q");
+  } },
+  { name: "refusing the job", told: null, play: async (game) => {
+    await game.hurryToTheQuestion();
+    await game.typeLine("n");
+  } },
+  { name: "Ctrl+C", told: line("breakMark"), play: async (game) => {
+    await game.takeTheJob();
+    await game.tab.press("Control+c");
+  } },
+];
+
+scenario("axe-core finds nothing, of any impact, on the start screen, through the opening, at a prompt or at an ending",
          async (engine) => {
   await withGame(engine, {}, async (game) => {
-    assert.deepEqual(await seriousViolations(game), [], "the start screen");
+    assert.deepEqual(await axeViolations(game), [], "the start screen");
     const ring = await focusRing(game);
     assert.equal(ring.id, "start");
     assert.ok(ring.style === "solid" && ring.width >= 2 && ring.contrast >= 3, JSON.stringify(ring));
 
     await game.start();
-    await game.takeTheJob();
-    assert.deepEqual(await seriousViolations(game), [], "at the prompt");
-
-    await game.typeLine("q");
-    await game.tab.waitForSelector("#again:not([hidden])", 10000);
-    assert.equal(await game.tab.evaluate(() => document.activeElement.id), "again", "Play again has the focus");
-    await game.tab.waitForFunction((farewell) => document.getElementById("said").textContent.includes(farewell),
-                                   line("farewell"), 10000);  // the ending's last line, told
-    assert.deepEqual(await seriousViolations(game), [], "at the ending");
-    await game.tab.press("Enter");
     await game.waitForText(lines("titleLines")[0].trim(), 15000);
+    assert.deepEqual(await axeViolations(game), [], "the title");
+    await game.tab.waitForFunction(() => !document.getElementById("picture").hidden, undefined, 30000);
+    assert.deepEqual(await axeViolations(game), [], "the banner");
+    await game.waitForText("WANTED", 30000);
+    assert.deepEqual(await axeViolations(game), [], "the advert");
+    await game.waitForTheQuestion();
+    await game.typeLine("y");
+    await game.waitFor((rows) => rows.some((row) => trimmed(row) === ">"), 15000, "the first prompt");
+    assert.deepEqual(await axeViolations(game), [], "at the prompt");
+    await game.typeLine("q");
+
+    for (const [n, { name, told, play }] of endings.entries()) {
+      if (n > 0) {
+        await game.tab.click("#again");
+        await game.waitForText(lines("titleLines")[0].trim(), 15000);
+        await play(game);
+      }
+      await game.tab.waitForSelector("#again:not([hidden])", 10000);
+      assert.equal(await game.tab.evaluate(() => document.activeElement.id), "again", `${name}: Play again has the focus`);
+      if (told !== null)
+        await game.tab.waitForFunction((last) => document.getElementById("said").textContent.includes(last),
+                                       told.trim(), 10000);  // the ending's last line, told
+      assert.deepEqual(await axeViolations(game), [], `at the ending by ${name}`);
+      for (const key of ["Tab", "Tab", "Shift+Tab", "Shift+Tab", "Shift+Tab"]) {
+        await game.tab.press(key);
+        assert.notEqual(await game.tab.evaluate(() => document.activeElement.id), "keys",
+                        `${name}: ${key} cannot put the focus in the dead field`);
+      }
+    }
   });
 });
+
+scenario("a screen reader is not read the banner's box drawing but its alternative; the field tells the way out",
+         async (engine) => {
+  await withGame(engine, {}, async (game) => {
+    await game.start();
+    await game.tab.waitForFunction(() => !document.getElementById("picture").hidden, undefined, 30000);
+    const drawing = /[\u2500-\u257F]/;
+    assert.ok((await game.text()).match(drawing), "the banner stands on the screen");
+    const tree = await accessibilityTree(game);
+    assert.deepEqual(tree.everyText.filter((text) => drawing.test(text)), [], "no box drawing in the tree");
+    assert.ok(tree.screen.includes("MOONRATTLE, the title in block letters"), JSON.stringify(tree.screen));
+    await game.waitForTheQuestion();
+    const opening = (await accessibilityTree(game)).said;
+    console.log(`the live region at the question: ${JSON.stringify(opening)}`);
+    await game.typeLine("y");
+    await game.waitFor((rows) => rows.some((row) => trimmed(row) === ">"), 15000, "the first prompt");
+    const field = await accessibilityTree(game);
+    assert.match(field.fieldDescription ?? "", /Shift\+Tab reaches the page's other controls/);
+    // In browse mode each line is read once: the screen's region holds the
+    // live region's lines and nothing else of the rows.
+    const lineTexts = field.screen.filter((text) => text !== "");
+    assert.equal(new Set(lineTexts).size, lineTexts.length, `no line twice: ${JSON.stringify(lineTexts)}`);
+    assert.ok(lineTexts.includes(lines("livingRoom")[0]), "the Living Room is read");
+  });
+}, { only: "chromium", why: "the accessibility tree is read through Chromium's DevTools protocol" });
 
 scenario("a screen reader hears each answer once: the live region holds what came since Enter, the field the line",
          async (engine) => {

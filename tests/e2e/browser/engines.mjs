@@ -202,9 +202,18 @@ async function launchChromium() {
   };
 }
 
+// WebDriver BiDi gives Firefox no touch screen of its own: a tab with touch
+// runs in a second Firefox whose preferences give its pages one (five touch
+// points, a coarse pointer).
+const touchScreenPrefs = {
+  "dom.maxtouchpoints.testing.value": 5,
+  "ui.primaryPointerCapabilities": 1,
+  "ui.allPointerCapabilities": 1,
+};
+
 async function launchFirefox() {
   const { default: puppeteer } = await import("puppeteer-core");
-  const browser = await puppeteer.launch({
+  const start = (prefs) => puppeteer.launch({
     browser: "firefox",
     protocol: "webDriverBiDi",
     executablePath: programPath("FIREFOX", ["firefox-esr", "firefox"]),
@@ -215,20 +224,26 @@ async function launchFirefox() {
     // context a running clock, as headless Chromium's fake output does.
     // The clipboard's calls as a test's own: Firefox has no permission to
     // grant for them (the headless browser keeps a clipboard of its own).
-    extraPrefsFirefox: { "media.cubeb.force_mock_context": true, "dom.events.testing.asyncClipboard": true },
+    extraPrefsFirefox: { "media.cubeb.force_mock_context": true, "dom.events.testing.asyncClipboard": true, ...prefs },
   });
+  const browser = await start({});
+  let touchBrowser = null;  // launched for the first tab with touch
   return {
-    // (A mobile viewport is Chromium's: WebDriver BiDi sets the size, the
-    // pixel ratio and touch, and Firefox lays the page out as on a desktop.)
+    // (A mobile viewport is Chromium's: WebDriver BiDi sets the size and the
+    // pixel ratio, and Firefox lays the page out as on a desktop.)
     async newTab({ device, initScripts }) {
       const { width, height, touch = false, mobile = false, scale = 1 } = device;
-      const context = await browser.createBrowserContext();
+      if (touch || mobile) touchBrowser ??= start(touchScreenPrefs);
+      const context = await (touch || mobile ? await touchBrowser : browser).createBrowserContext();
       const page = await context.newPage();
       await page.setViewport({ width, height, hasTouch: touch || mobile, deviceScaleFactor: scale });
       for (const script of initScripts) await page.evaluateOnNewDocument(script);
       return new PuppeteerTab(context, page);
     },
-    close: () => browser.close(),
+    async close() {
+      await browser.close();
+      if (touchBrowser !== null) await (await touchBrowser).close();
+    },
   };
 }
 

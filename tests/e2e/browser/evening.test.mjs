@@ -1,8 +1,10 @@
 // The whole evening of tests/support/evening_walkthrough.txt in the page, to
 // the parents' return, the last screen and a new game, and not a thing that
-// the page's Content-Security-Policy refuses.
+// the page's Content-Security-Policy refuses nor axe-core finds (during the
+// first escapade and at the parents' return).
 import assert from "node:assert/strict";
 
+import { axeViolations } from "./axe_check.mjs";
 import { line, lines } from "./expected_lines.mjs";
 import { scenario, trimmed, withGame } from "./game_page.mjs";
 import { AwaitedTexts, eveningWalkthrough, holdsInOrder } from "./walkthrough.mjs";
@@ -17,6 +19,7 @@ class EveningPlayer {
     this.awaited = new AwaitedTexts(steps);
     this.parentsHome = false;
     this.shout = false;
+    this.axeDuringAnEscapade = null;  // what axe-core found while the first escapade was under way
   }
 
   // The first look comes before the first prompt: the first escapade may be
@@ -30,6 +33,8 @@ class EveningPlayer {
       for (let looks = 0; looks < 400 && !this.awaited.came(textName) && !this.parentsHome; ++looks)
         await this.type(line);
       assert.ok(this.awaited.came(textName), `400 times ${line} and no ${textName}`);
+      if (this.awaited.underWay && this.axeDuringAnEscapade === null)
+        this.axeDuringAnEscapade = await axeViolations(this.game);
       return;
     }
     assert.ok(!this.parentsHome, `the evening ended before ${line}`);
@@ -72,7 +77,9 @@ scenario("a whole evening ends with the parents' return, the last screen, and a 
     player.note(await game.rows());
     for (const step of walkthrough) await player.play(step);
     assert.ok(player.parentsHome, "the walkthrough ended before the evening");
+    assert.deepEqual(player.axeDuringAnEscapade, [], "axe-core during the first escapade");
     await game.waitForText(pressEnter);
+    assert.deepEqual(await axeViolations(game), [], "axe-core at the parents' return");
     await game.tab.press("Enter");
     await game.tab.waitForSelector("#again:not([hidden])", 10000);
     assert.ok((await game.rows()).some((row) => row.includes(pressEnter.trim())), "the last screen stays");

@@ -83,15 +83,16 @@ export async function withGame(engine, options, body) {
 }
 
 export class GamePage {
-  // `touch`: a touch screen; `phone`: a phone held upright (390 x 844, a
-  // mobile viewport and touch); `permissions`: such as clipboard-read.
+  // `touch`: a touch screen; `phone`: a phone (a mobile viewport and touch),
+  // held upright at 390 x 844 when true, else { width, height };
+  // `permissions`: such as clipboard-read.
   // `initScript`: run in the page before its own scripts. `site`: a server
   // of the site already running.
   static async open(engine, { initScript, touch = false, phone = false, permissions = [], site } = {}) {
     const server = site ?? (await serveSite(siteDirectory()));
     const browser = await browserFor(engine);
-    const device = phone ? { width: 390, height: 844, touch: true, mobile: true, scale: 3 }
-                         : { width: 1024, height: 768, touch };
+    const size = phone === true ? { width: 390, height: 844 } : phone;
+    const device = phone ? { ...size, touch: true, mobile: true, scale: 3 } : { width: 1024, height: 768, touch };
     const initScripts = [notePolicyViolations, ...(initScript ? [initScript] : [])];
     const tab = await browser.newTab({ device, permissions, origin: server.url, initScripts });
     const game = new GamePage(site ? null : server, server.url, tab);
@@ -154,6 +155,34 @@ export class GamePage {
     return this.tab.evaluate(() => {
       const field = document.getElementById("keys");
       return { value: field.value, caret: field.selectionStart, focused: document.activeElement === field };
+    });
+  }
+
+  // The row and column (1-based) of the cell the cursor is drawn in, as the
+  // page lays the rows out: the character whose box holds the cursor's.
+  cursorCell() {
+    return this.tab.evaluate(() => {
+      const cursor = document.getElementById("cursor");
+      if (cursor.hidden) return null;
+      const box = cursor.getBoundingClientRect();
+      const x = box.left + box.width / 2;
+      const y = box.top + box.height / 2;
+      const range = document.createRange();
+      const rows = [...document.querySelectorAll("#grid .row")];
+      for (const [index, row] of rows.entries()) {
+        let column = 0;
+        const walker = document.createTreeWalker(row, NodeFilter.SHOW_TEXT);
+        for (let node = walker.nextNode(); node !== null; node = walker.nextNode()) {
+          for (let at = 0; at < node.length; ++at, ++column) {
+            range.setStart(node, at);
+            range.setEnd(node, at + 1);
+            const cell = range.getBoundingClientRect();
+            if (x >= cell.left && x < cell.right && y >= cell.top && y < cell.bottom)
+              return { row: index + 1, column: column + 1 };
+          }
+        }
+      }
+      return null;
     });
   }
 

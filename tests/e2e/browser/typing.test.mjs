@@ -1,9 +1,11 @@
 // Every way of typing into the page: an input method's compositions (a
-// desktop's and a phone keyboard's), a paste, a selection copied with
-// Ctrl+C, and Alt's shortcuts left to the browser.
+// desktop's and a phone keyboard's: the line shows what is composed and
+// follows the field's corrections, caret and deletions), a paste, a
+// selection copied with Ctrl+C, and Alt's shortcuts left to the browser.
 import assert from "node:assert/strict";
 
 import { line, lines } from "./expected_lines.mjs";
+import { sleep } from "./engines.mjs";
 import { scenario, trimmed, withGame } from "./game_page.mjs";
 
 const promptRow = (rows) => trimmed(rows.findLast((row) => row.startsWith(">")) ?? "");
@@ -12,7 +14,41 @@ async function waitForPrompt(game, text, what = `the line ${text}`) {
   return game.waitFor((rows) => promptRow(rows) === text, 5000, what);
 }
 
-// (WebDriver has no input method: these two run in Chromium alone.)
+// The game's line as drawn (after the prompt), its cursor's cell, and the
+// field's text and caret.
+async function lineAndField(game) {
+  const rows = await game.rows();
+  const row = rows.findLastIndex((text) => text.startsWith(">"));
+  return { row: row + 1, line: trimmed(rows[row]).slice(1), cursor: await game.cursorCell(), field: await game.field() };
+}
+
+// Waits until the game's line is drawn as the field holds it, the cursor on
+// the field's caret; returns the field.
+async function waitForLineAsField(game, what) {
+  const until = Date.now() + 5000;
+  for (;;) {
+    const seen = await lineAndField(game);
+    const { value, caret } = seen.field;
+    if (seen.line === trimmed(value) && seen.cursor?.row === seen.row && seen.cursor?.column === 2 + caret)
+      return seen.field;
+    if (Date.now() > until) throw new Error(`${what}: the line and the field differ: ${JSON.stringify(seen)}`);
+    await sleep(20);
+  }
+}
+
+// Counts the bells the page rings, from before its scripts run.
+function countBells() {
+  window.bells = 0;
+  document.addEventListener("DOMContentLoaded", () => {
+    const ring = MoonrattleSpeaker.bell;
+    MoonrattleSpeaker.bell = () => {
+      ++window.bells;
+      ring();
+    };
+  });
+}
+
+// (WebDriver has no input method: these run in Chromium alone.)
 const imeOnly = {
   only: "chromium",
   why: "an input method's compositions come only through Chromium's DevTools protocol (Input.imeSetComposition)",
@@ -33,7 +69,7 @@ scenario("a composition's committed text is typed once, wherever the input metho
     await ime.send("Input.imeSetComposition", { text: "ke", selectionStart: 2, selectionEnd: 2,
                                                 replacementStart: 4, replacementEnd: 6 });
     await ime.send("Input.imeSetComposition", { text: "key", selectionStart: 3, selectionEnd: 3 });
-    assert.equal(promptRow(await game.rows()), ">get ke", "nothing is typed while it composes");
+    await waitForPrompt(game, ">get key", "what it composes, shown as it is composed");
     await ime.send("Input.insertText", { text: "key" });
     await waitForPrompt(game, ">get key", "the composed word, its last letter typed once");
 
@@ -50,6 +86,133 @@ scenario("a composition's committed text is typed once, wherever the input metho
     await game.tab.press("Backspace");
     await game.tab.press("Enter");
     await game.waitForAnswer("get key");
+  });
+}, imeOnly);
+
+scenario("on a phone, a word composed letter by letter shows in the line as typing shows it, and is typed once",
+         async (engine) => {
+  await withGame(engine, { phone: true }, async (game) => {
+    await game.tab.tap("#start");
+    await game.takeTheJob();
+    const ime = await game.devtools();
+    await game.tab.type("go ");
+    const { row } = await lineAndField(game);
+    const typedColour = await game.colourAt(row, 2);
+    for (const composed of ["l", "lo", "loo", "look"]) {
+      await ime.send("Input.imeSetComposition", { text: composed, selectionStart: composed.length,
+                                                  selectionEnd: composed.length });
+      const field = await waitForLineAsField(game, `${composed} composed`);
+      assert.deepEqual(field, { value: `go ${composed}`, caret: 3 + composed.length, focused: true });
+      for (let column = 2; column < 5 + composed.length; ++column)
+        assert.equal(await game.colourAt(row, column), typedColour, `column ${column} in the typed colour`);
+    }
+    await ime.send("Input.imeSetComposition", { text: "lock", selectionStart: 4, selectionEnd: 4 });
+    await waitForPrompt(game, ">go lock", "a composition changed redraws the line");
+    await ime.send("Input.insertText", { text: "look" });
+    await waitForPrompt(game, ">go look", "its commit, typed once");
+    await waitForLineAsField(game, "the committed word");
+    await ime.send("Input.imeSetComposition", { text: "x", selectionStart: 1, selectionEnd: 1 });
+    await waitForPrompt(game, ">go lookx");
+    await ime.send("Input.imeSetComposition", { text: "", selectionStart: 0, selectionEnd: 0 });
+    await waitForPrompt(game, ">go look", "a composition cancelled takes its letters back");
+    await game.tab.press("Escape");
+    await game.typeLine("i");
+    await game.waitForAnswer("i");
+  });
+}, imeOnly);
+
+scenario("on a phone, Enter inside an open composition submits the composed line once and ends the composition",
+         async (engine) => {
+  await withGame(engine, { phone: true }, async (game) => {
+    await game.tab.tap("#start");
+    await game.takeTheJob();
+    const ime = await game.devtools();
+    const unidentified = { key: "Unidentified", code: "", windowsVirtualKeyCode: 229 };
+    const ways = [
+      { how: "Enter as a named key (keyCode 13)", line: "i", press: async () => {
+        await ime.send("Input.dispatchKeyEvent", { type: "keyDown", key: "Enter", code: "Enter",
+                                                    windowsVirtualKeyCode: 13, text: "\r" });
+        await ime.send("Input.dispatchKeyEvent", { type: "keyUp", key: "Enter", code: "Enter",
+                                                    windowsVirtualKeyCode: 13 });
+      } },
+      { how: "an unnamed key and a line break (keydown 229, insertLineBreak)", line: "n", press: async () => {
+        await ime.send("Input.dispatchKeyEvent", { type: "keyDown", ...unidentified });
+        await game.tab.evaluate(() => document.getElementById("keys").dispatchEvent(
+          new InputEvent("beforeinput", { inputType: "insertLineBreak", bubbles: true, cancelable: true })));
+        await ime.send("Input.dispatchKeyEvent", { type: "keyUp", ...unidentified });
+      } },
+    ];
+    for (const { how, line: typed, press } of ways) {
+      await ime.send("Input.imeSetComposition", { text: typed, selectionStart: 1, selectionEnd: 1 });
+      await waitForPrompt(game, `>${typed}`, `${how}: the composed letter`);
+      await press();
+      await game.waitForAnswer(typed);
+      const rows = (await game.rows()).map(trimmed);
+      assert.equal(rows.filter((row) => row === `>${typed}`).length, 1, `${how}: answered once`);
+      assert.equal((await game.field()).value, "", `${how}: the field emptied with the line`);
+      await ime.send("Input.imeSetComposition", { text: "x", selectionStart: 1, selectionEnd: 1 });
+      await waitForPrompt(game, ">x", `${how}: the next word composed anew, not on the last`);
+      await ime.send("Input.insertText", { text: "x" });
+      await game.tab.press("Backspace");
+      await waitForPrompt(game, ">");
+    }
+  });
+}, imeOnly);
+
+scenario("on a phone, the line follows the field through corrections of earlier words, caret moves and deletions",
+         async (engine) => {
+  await withGame(engine, { phone: true }, async (game) => {
+    await game.tab.tap("#start");
+    await game.takeTheJob();
+    const ime = await game.devtools();
+    const inField = (fn, arg) => game.tab.evaluate(fn, arg);
+    const steps = [
+      { what: "a word committed with its space", value: "lok ", act: async () => {
+        await ime.send("Input.imeSetComposition", { text: "lok", selectionStart: 3, selectionEnd: 3 });
+        await ime.send("Input.insertText", { text: "lok" });
+        await ime.send("Input.insertText", { text: " " });
+      } },
+      { what: "the word replaced by the keyboard's correction", value: "look ", act: async () => {
+        await ime.send("Input.imeSetComposition", { text: "look", selectionStart: 4, selectionEnd: 4,
+                                                    replacementStart: 0, replacementEnd: 3 });
+        await ime.send("Input.insertText", { text: "look" });
+        await inField(() => document.getElementById("keys").setSelectionRange(5, 5));
+      } },
+      { what: "a letter after it", value: "look x", act: () => ime.send("Input.insertText", { text: "x" }) },
+      { what: "the caret moved back", value: "look x", act: () =>
+        inField(() => document.getElementById("keys").setSelectionRange(2, 2)) },
+      { what: "a letter typed there", value: "loYok x", act: () => ime.send("Input.insertText", { text: "Y" }) },
+      { what: "several characters deleted backwards at once", value: "lo x", act: () => inField(() => {
+        document.getElementById("keys").setSelectionRange(2, 5);
+        document.execCommand("delete");
+      }) },
+      { what: "a word deleted backwards from the end", value: "lo ", act: () => inField(() => {
+        const field = document.getElementById("keys");
+        field.setSelectionRange(field.value.length, field.value.length);
+        document.execCommand("deleteWordBackward") || document.execCommand("delete");
+      }) },
+    ];
+    for (const { what, value, act } of steps) {
+      await act();
+      await game.tab.waitForFunction((value) => document.getElementById("keys").value === value, value, 5000)
+        .catch(async () => assert.fail(`${what}: the field holds ${JSON.stringify((await game.field()).value)}`));
+      await waitForLineAsField(game, what);
+    }
+  });
+}, imeOnly);
+
+scenario("a composed character the PC cannot type rings the bell once and is left out", async (engine) => {
+  await withGame(engine, { phone: true, initScript: countBells }, async (game) => {
+    await game.tab.tap("#start");
+    await game.takeTheJob();
+    const ime = await game.devtools();
+    const before = await game.tab.evaluate(() => window.bells);
+    await game.tab.type("go ");
+    await ime.send("Input.imeSetComposition", { text: "\u4F60\u597D", selectionStart: 2, selectionEnd: 2 });
+    await ime.send("Input.insertText", { text: "\u4F60\u597D" });
+    await game.tab.waitForFunction(() => document.getElementById("keys").value === "go ");
+    await waitForLineAsField(game, "the line without them");
+    assert.equal(await game.tab.evaluate(() => window.bells), before + 1, "one bell for the whole composition");
   });
 }, imeOnly);
 
@@ -81,9 +244,11 @@ scenario("on a phone, a keyboard that composes every word (keydown 229) answers 
 }, imeOnly);
 
 scenario("a paste is typed as keys: a line break is Enter, the line's 255 characters hold", async (engine) => {
-  await withGame(engine, { permissions: ["clipboard-read", "clipboard-write"] }, async (game) => {
+  await withGame(engine, { permissions: ["clipboard-read", "clipboard-write"], initScript: countBells },
+                 async (game) => {
     await game.start();
     await game.takeTheJob();
+    const bellsBefore = await game.tab.evaluate(() => window.bells);
     const paste = async (text) => {
       await game.tab.evaluate((text) => navigator.clipboard.writeText(text), text);
       await game.tab.press("Control+V");
@@ -94,6 +259,7 @@ scenario("a paste is typed as keys: a line break is Enter, the line's 255 charac
       return echo >= 0 && rows.slice(echo).some((row) => trimmed(row) === line("sprayCanTaken")) &&
              promptRow(rows) === ">n";
     }, 10000, "the first line's answer, and the second line typed (the euro sign dropped) but not entered");
+    assert.equal(await game.tab.evaluate(() => window.bells), bellsBefore + 1, "the euro sign rang the bell, once");
     await game.tab.press("Backspace");
     await paste("x".repeat(300));
     await game.tab.waitForFunction(() => document.getElementById("keys").value.length === 255);
