@@ -117,6 +117,9 @@ def main():
     if os.geteuid() != 0:
         print("needs root for network namespaces and sshd: skipped")
         return 77
+    if not all(shutil.which(tool) for tool in ("/usr/sbin/sshd", "ssh", "haproxy", "ip", "ss")):
+        print("no sshd, ssh, haproxy or iproute2 (tools/install-deps --server): skipped")
+        return 77
     game = os.path.realpath(sys.argv[1])
     work = tempfile.mkdtemp(prefix="moonrattle-balancer-")
     os.chmod(work, 0o755)

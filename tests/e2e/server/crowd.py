@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """A crowd of ssh players: each an OpenSSH client on a pseudo-terminal of its
 own (80 x 25), which logs in, cuts the opening short, takes the job, then
-types a command every INTERVAL seconds for SECONDS, timing Enter -> answer
-(the answer's text arrived), and quits. At most one player a worker is
+types a command every INTERVAL seconds, timing Enter -> answer (the
+answer's text arrived), until SECONDS after the last player began to play,
+and quits: so all of them play at once for SECONDS. At most one player a worker is
 still logging in at any time (sshd's PerSourceMaxStartups is 5).
 
 Prints the figures, writes them as JSON with --json, and exits 0 when no
@@ -40,8 +41,9 @@ def visible(data):
 
 
 class Player:
-    def __init__(self, index, args):
+    def __init__(self, index, args, everyone_playing):
         self.index = index
+        self.everyone_playing = everyone_playing  # when the last player began to play
         master, slave = pty.openpty()
         fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
         command = ["ssh", "-F", "/dev/null", "-tt", "-p", str(args.port), "-o", "BatchMode=yes",
@@ -67,7 +69,6 @@ class Player:
         self.keys = 0
         self.sent_at = None
         self.turns_left = 0
-        self.playing_until = 0.0
         self.latencies = []
         self.late = 0
         self.logged_in = False
@@ -112,7 +113,6 @@ class Player:
         if self.phase == "arriving":
             if self.found(ROOM):
                 self.phase = "playing"
-                self.playing_until = now + args.seconds
                 self.next_key = now
             else:
                 return self.deadline
@@ -122,7 +122,8 @@ class Player:
                     return self.sent_at + PHASE_LIMIT
                 self.latencies.append(now - self.sent_at)
                 self.sent_at = None
-            if now >= self.playing_until:
+            everyone = self.everyone_playing.value
+            if everyone and now >= everyone + args.seconds:
                 self.send(b"Q\r")
                 self.phase = "quitting"
                 self.deadline = now + PHASE_LIMIT
@@ -167,17 +168,17 @@ class Player:
         return status
 
 
-def play_group(indices, args, playing, results):
+def play_group(indices, args, playing, everyone_playing, results):
     """One worker: its players, logging in one at a time."""
     try:
-        results.put(play_players(indices, args, playing))
+        results.put(play_players(indices, args, playing, everyone_playing))
     except Exception as error:  # the worker's fault counts as every player lost
         results.put([{"player": i, "ok": False, "status": -1, "reason": repr(error), "latencies": [], "late": 0}
                      for i in indices])
         raise
 
 
-def play_players(indices, args, playing):
+def play_players(indices, args, playing, everyone_playing):
     selector = selectors.DefaultSelector()
     waiting = list(indices)
     players = {}
@@ -185,7 +186,7 @@ def play_players(indices, args, playing):
     while waiting or players:
         now = time.monotonic()
         if waiting and all(p.logged_in for p in players.values()):
-            player = Player(waiting.pop(0), args)
+            player = Player(waiting.pop(0), args, everyone_playing)
             players[player.fd] = player
             selector.register(player.fd, selectors.EVENT_READ, player)
         wake = now + 1.0
@@ -217,8 +218,10 @@ def outcome(player, selector, players, reason):
 
 
 def session_memory(sshd_pid, game_name):
-    """Proportional and private memory of every process below sshd, and the games among them."""
+    """Proportional and private memory of every process below sshd, the games among them, and the
+    proportional memory of each program (sshd, sh, timeout, the game)."""
     pss = private = games = 0
+    by_program = {}
     stack = [sshd_pid]
     while stack:
         pid = stack.pop()
@@ -227,18 +230,19 @@ def session_memory(sshd_pid, game_name):
                 stack += [int(c) for c in children.read().split()]
             if pid == sshd_pid:
                 continue
-            if os.path.basename(os.readlink(f"/proc/{pid}/exe")) == game_name:
-                games += 1
+            program = os.path.basename(os.readlink(f"/proc/{pid}/exe"))
+            games += program == game_name
             with open(f"/proc/{pid}/smaps_rollup") as rollup:
                 for line in rollup:
                     field, value = line.split()[:2]
                     if field == "Pss:":
                         pss += int(value)
+                        by_program[program] = by_program.get(program, 0) + int(value)
                     elif field in ("Private_Clean:", "Private_Dirty:"):
                         private += int(value)
         except (OSError, ValueError):
             pass
-    return pss, private, games
+    return pss, private, games, by_program
 
 
 def percentile(values, fraction):
@@ -265,6 +269,9 @@ def main():
     if args.serve:
         if os.geteuid() != 0:
             print("sshd needs root to log players in: skipped")
+            return 77
+        if not (os.access("/usr/sbin/sshd", os.X_OK) and os.access("/usr/bin/ssh", os.X_OK)):
+            print("no OpenSSH server and client (tools/install-deps --server): skipped")
             return 77
         with TestServer(args.serve) as server:
             args.port, args.sshd_pid = server.port, server.process.pid
@@ -323,12 +330,15 @@ class TestServer:
 
 def play(args):
 
+    # Every player plays from its arrival until SECONDS after the last one
+    # arrived, so that all play at once for SECONDS.
     playing = multiprocessing.Value("i", 0)
+    everyone_playing = multiprocessing.Value("d", 0.0)
     results = multiprocessing.Queue()
     started = time.monotonic()
     load_before = os.getloadavg()
     workers = [multiprocessing.Process(target=play_group, args=(range(w, args.players, args.workers), args,
-                                                                playing, results))
+                                                                playing, everyone_playing, results))
                for w in range(args.workers)]
     for worker in workers:
         worker.start()
@@ -336,6 +346,7 @@ def play(args):
     until = time.monotonic() + 120
     while playing.value < args.players and time.monotonic() < until and any(w.is_alive() for w in workers):
         time.sleep(0.2)
+    everyone_playing.value = time.monotonic()  # or the players waited long enough
     print("all playing" if playing.value == args.players else "not all playing", flush=True)
     if args.sshd_pid:
         time.sleep(min(2.0, args.seconds / 4))
@@ -359,9 +370,11 @@ def play(args):
         "lost_reasons": sorted({o["reason"] or "status %d" % o["status"] for o in lost}),
     }
     if memory:
-        pss, private, games = memory
+        pss, private, games, by_program = memory
         figures.update({"games_measured": games, "session_pss_kib": round(pss / max(games, 1)),
-                        "session_private_kib": round(private / max(games, 1))})
+                        "session_private_kib": round(private / max(games, 1)),
+                        "session_pss_kib_by_program": {name: round(kib / max(games, 1))
+                                                       for name, kib in sorted(by_program.items())}})
     print(json.dumps(figures))
     if args.json:
         with open(args.json, "w") as out:

@@ -34,6 +34,8 @@ class SshEndToEnd : public testing::Test {
  protected:
   void SetUp() override {
     if (!runningAsRoot()) GTEST_SKIP() << "sshd needs root to log a player in";
+    if (access("/usr/sbin/sshd", X_OK) != 0 || access("/usr/bin/ssh", X_OK) != 0)
+      GTEST_SKIP() << "no OpenSSH server and client: tools/install-deps --server";
   }
 };
 
@@ -66,6 +68,60 @@ TEST_F(SshEndToEnd, ATerminalPlaysTheGameWhateverTheClientAsksToRun) {
     EXPECT_EQ(session.waitForExit(10s), 0) << session.screenText();
   }
   EXPECT_TRUE(noGameLeft(server, 10s));
+}
+
+// The player's terminal, as ssh tells the server of it: its TERM, its size,
+// and the locale the client sends, if any (a UTF-8 one, even one the server
+// lacks, or none at all, gives code page 437 as Unicode; any other, ASCII
+// look-alikes).
+TEST_F(SshEndToEnd, ThePlayersTerminalTypeSizeAndLocale) {
+  SshServer server;
+  struct Case {
+    std::string term;
+    int width, height;
+    std::string locale;  // sent by the client as LANG; "" sends none
+    std::string corner;  // the banner's top left corner on row 10 at 80 x 25; "" not looked at
+  };
+  const Case cases[] = {
+      {"xterm-256color", 80, 25, "en_US.UTF-8", "\u250C"},
+      {"screen", 80, 25, "C", "+"},
+      {"tmux-256color", 80, 25, "", "\u250C"},
+      {"vt100", 100, 30, "", ""},
+      {"xterm", 80, 24, "fr_FR.ISO-8859-1", ""},
+  };
+  for (const auto& [term, width, height, locale, corner] : cases) {
+    SCOPED_TRACE(term + " " + std::to_string(width) + "x" + std::to_string(height) + " " + locale);
+    TmuxSession::Options options;
+    options.width = width;
+    options.height = height;
+    options.term = term;
+    options.environment = locale.empty() ? "" : "LANG=" + locale + " ";
+    TmuxSession session(server.client(locale.empty() ? "-tt" : "-tt -o SendEnv=LANG"), options);
+    if (!corner.empty()) {
+      ASSERT_TRUE(session.waitFor([](const std::vector<std::string>& rows) {
+        // The banner's top line, from column 13 (the title's lines are
+        // drawn elsewhere).
+        return rows.size() > 11 && rows[9].size() > 12 && rows[9].find_first_not_of(' ') == 12;
+      })) << session.screenText();
+      const std::string row = session.capture()[9];
+      EXPECT_EQ(row.substr(12, corner.size()), corner) << row;
+    }
+    ASSERT_NO_FATAL_FAILURE(reachTheQuestion(session));
+    session.typeLine("n");
+    EXPECT_TRUE(session.waitForExit(30s).has_value()) << session.screenText();
+  }
+}
+
+TEST_F(SshEndToEnd, ATerminalTheServerDoesNotKnowPlaysAsPlainLines) {
+  SshServer server;
+  TmuxSession::Options options;
+  options.term = "no-such-terminal";
+  TmuxSession session(server.client("-tt"), options);
+  // Plain lines, which the terminal echoes: a key typed to cut a pause short
+  // would stand in the answer's line, so the opening runs its course.
+  ASSERT_TRUE(session.waitForText(expected::advert, 120s)) << session.screenText();
+  session.typeLine("n");
+  EXPECT_TRUE(session.waitForExit(30s).has_value()) << session.screenText();
 }
 
 TEST_F(SshEndToEnd, WithoutATerminalOneLineSaysSoAndNothingRuns) {
