@@ -4,7 +4,8 @@
 # scratch root answers --version and --help, refuses a wrong argument and
 # plays through a pipe; its manual page renders without a warning. Then the
 # server's package beside it: lintian, its fields and files, its sshd
-# configuration as sshd reads it and its unit as systemd does.
+# configuration as sshd reads it and its unit as systemd does, and both
+# packages installed, played over ssh and purged out of the machine's sight.
 set -eu
 cd "$(dirname "$0")/.."
 
@@ -50,4 +51,5 @@ ssh-keygen -q -t ed25519 -N '' -f "$root/test_host_key"
 /usr/sbin/sshd -t -f "$root/etc/moonrattle-server/sshd_config" -o HostKey="$root/test_host_key" 2>"$root/sshd-check" ||
   { cat "$root/sshd-check"; exit 1; }
 systemd-analyze verify "$root/lib/systemd/system/moonrattle-server.service"
+packaging/ssh/check-install.sh "$deb" "$server"
 echo "The server's package is sound."
