@@ -80,6 +80,11 @@ def games_under(process, game):
     return count
 
 
+def read(path):
+    with open(path) as text:
+        return text.read()
+
+
 def wait_until(condition, limit, what):
     until = time.monotonic() + limit
     while not condition():
@@ -167,6 +172,9 @@ def main():
         lost = json.loads(first_out)["lost"]
         assert lost == on_b1, f"{lost} games lost, {on_b1} were on the stopped server"
         assert second.returncode == 0, "a player who came after the stop was lost or refused"
+        # And the checks have found the stopped server out.
+        wait_until(lambda: "games/game1 is DOWN" in read(os.path.join(work, "haproxy.log")), 30,
+                   "the balancer to mark the stopped server down")
         print(f"spread {on_b1} / {on_b2}; {lost} lost with the stopped server; 10 of 10 new players played")
         return 0
     finally:

@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -139,6 +140,13 @@ TEST_F(SshEndToEnd, WithoutATerminalOneLineSaysSoAndNothingRuns) {
     EXPECT_EQ(result.output, output) << options << " " << command;
     EXPECT_EQ(result.status, status) << options << " " << command;
   }
+  // Before logging in, the banner (which ssh shows from LogLevel INFO on).
+  std::ifstream file(MOONRATTLE_SSH_BANNER);
+  const std::string banner{std::istreambuf_iterator<char>(file), {}};
+  ASSERT_FALSE(banner.empty());
+  // (ssh's own note on the new host key may come first.)
+  const std::string shown = runCommand(server.client("-T -o LogLevel=INFO") + " </dev/null 2>&1").output;
+  EXPECT_TRUE(shown.ends_with(banner + noTerminal)) << shown;
 }
 
 TEST_F(SshEndToEnd, NoForwardingOfAnyKind) {

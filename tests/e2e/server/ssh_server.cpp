@@ -138,9 +138,10 @@ SshServer::~SshServer() {
 }
 
 std::string SshServer::client(const std::string& options, const std::string& command) const {
-  return "ssh -F /dev/null -p " + std::to_string(port_) +
+  // ssh keeps the first value it reads: the test's options come first.
+  return "ssh -F /dev/null " + options + " -p " + std::to_string(port_) +
          " -o StrictHostKeyChecking=no -o UserKnownHostsFile=/dev/null -o LogLevel=ERROR -o BatchMode=yes " +
-         options + " " + testAccount + "@127.0.0.1 " + command;
+         testAccount + "@127.0.0.1 " + command;
 }
 
 std::string SshServer::settingsFor(const std::string& user) const {
