@@ -206,6 +206,16 @@ TEST_F(SshEndToEnd, TheGameRunsUnderItsSessionsLimits) {
   for (const auto& [name, values] : cases) EXPECT_EQ(limitOf(games[0], name), values) << name;
 }
 
+TEST_F(SshEndToEnd, AGameThatNeedsMoreMemoryThanItsSessionHasDoesNotRun) {
+  SshServer server({"memory_mib=4", {}});  // the game maps about 7 MiB
+  TmuxSession session(server.client("-tt"));
+  const std::optional<int> status = session.waitForExit(60s);
+  ASSERT_TRUE(status.has_value()) << session.screenText();
+  EXPECT_NE(*status, 0) << session.screenText();
+  EXPECT_EQ(session.screenText().find("WANTED"), std::string::npos) << session.screenText();
+  EXPECT_TRUE(noGameLeft(server, 10s));
+}
+
 TEST_F(SshEndToEnd, ASessionEndsAtItsTimeLimit) {
   SshServer server({"time_limit=3s", {}});
   TmuxSession session(server.client("-tt"));
