@@ -2,9 +2,11 @@
 // real sshd on a loopback port, a real ssh client (in tmux where it needs a
 // terminal), and the tests' account in place of the package's play account.
 //   - whatever the client asks to run, a terminal gets the game, and no
-//     terminal gets one line that says so;
+//     terminal gets one line that says so (after the banner);
+//   - the player's TERM, size and locale, and a TERM the server lacks;
 //   - no forwarding of any kind; nothing of the player's runs;
-//   - each game runs under its session's limits; its time limit ends it;
+//   - each game runs under its session's limits, and does not run when it
+//     needs more memory than they give; the time limit ends a session;
 //   - an idle session, a connection that does not log in, a hang-up: each
 //     ends the game.
 

@@ -34,7 +34,7 @@ class SshServer {
   // the copy of the package's file (sshd -T): "keyword value" lines.
   std::string settingsFor(const std::string& user) const;
 
-  // The games the server's sessions run now, and their parents' chain.
+  // The games the server's sessions run now.
   std::vector<pid_t> games() const;
   std::string log() const;  // what sshd wrote
 
