@@ -2,7 +2,10 @@
 # Makes the Debian package and checks it as a player gets it: lintian finds
 # no error, the control fields are right, and the game unpacked into a
 # scratch root answers --version and --help, refuses a wrong argument and
-# plays through a pipe; its manual page renders without a warning.
+# plays through a pipe; its manual page renders without a warning. Then the
+# server's package beside it: lintian, its fields and files, its sshd
+# configuration as sshd reads it and its unit as systemd does, and both
+# packages installed, played over ssh and purged out of the machine's sight.
 set -eu
 cd "$(dirname "$0")/.."
 
@@ -34,3 +37,19 @@ grep -q 'Available now!' "$root/transcript"
 man --warnings -l "$root/usr/share/man/man6/moonrattle.6.gz" 2>"$root/man-warnings" >/dev/null
 [ ! -s "$root/man-warnings" ] || { cat "$root/man-warnings"; exit 1; }
 echo "The package is sound."
+
+server="build/release/moonrattle-server_${version}_all.deb"
+echo "Checking $server ($(stat -c %s "$server") bytes)"
+lintian --fail-on error,warning --display-info "$server"
+[ "$(dpkg-deb -f "$server" Version)" = "$version" ]
+dpkg-deb -f "$server" Depends | grep -q "^moonrattle (= $version), openssh-server"
+dpkg-deb --ctrl-tarfile "$server" | tar -xO ./conffiles | grep -qx /etc/moonrattle-server/sshd_config
+dpkg -x "$server" "$root"
+[ -x "$root/usr/libexec/moonrattle-server/play-session" ]
+ssh-keygen -q -t ed25519 -N '' -f "$root/test_host_key"
+# The file's own host key is made at install: a scratch one stands in.
+/usr/sbin/sshd -t -f "$root/etc/moonrattle-server/sshd_config" -o HostKey="$root/test_host_key" 2>"$root/sshd-check" ||
+  { cat "$root/sshd-check"; exit 1; }
+systemd-analyze verify "$root/lib/systemd/system/moonrattle-server.service"
+packaging/ssh/check-install.sh "$deb" "$server"
+echo "The server's package is sound."
