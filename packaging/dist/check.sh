@@ -93,5 +93,12 @@ size=$(stat -c %s "$web")
 unzip -Z1 "$web" | grep -qx index.html || fail "no index.html at the root of $web"
 unzip -Z1 "$web" | grep -qx moonrattle.wasm || fail "no moonrattle.wasm at the root of $web"
 
+# Served as a game-hosting site serves it: from a sub-path, on an origin of
+# its own, in an iframe of the site's page; Chromium plays it to the first
+# answer.
+mkdir "$work/web"
+unzip -q "$web" -d "$work/web"
+node tests/e2e/web/zip_in_frame.mjs "$work/web"
+
 /usr/bin/python3 packaging/manifests/check_manifests.py packaging/manifests/schemas "$dist" "$version"
 echo "The release folder is sound."
