@@ -18,6 +18,7 @@
 #include "console/console.h"
 #include "console/terminated.h"
 #include "hosts/make_host.h"
+#include "hosts/shared/cp437/cp437.h"
 #include "hosts/shared/transcript/transcript_file.h"
 #include "hosts/shared/transcript/transcripting_host.h"
 #include "interpreter/turn_loop.h"
@@ -35,8 +36,9 @@ constexpr const char* kLineEnd = "\n";
 int playOneGame(const HostOptions& options, std::optional<TranscriptFile>& transcript) {
   std::unique_ptr<Host> host = makeHost(options);
   if (transcript) {
+    // The transcript is UTF-8 whatever the locale, as a text file kept is.
     host = std::make_unique<TranscriptingHost>(
-        std::move(host), [&transcript](std::string_view text) { transcript->write(text); });
+        std::move(host), cp437ToUtf8, [&transcript](std::string_view text) { transcript->write(text); });
   }
   try {
     Console console(*host);

@@ -2,10 +2,9 @@
 
 #include <utility>
 
-#include "hosts/shared/cp437/cp437.h"
-
-TranscriptingHost::TranscriptingHost(std::unique_ptr<Host> host, Writer write)
-    : host_(std::move(host)), write_(std::move(write)), transcript_(cp437ToUtf8) {}
+TranscriptingHost::TranscriptingHost(std::unique_ptr<Host> host, PlainTranscript::Encoder encode,
+                                     Writer write)
+    : host_(std::move(host)), write_(std::move(write)), transcript_(std::move(encode)) {}
 
 TranscriptingHost::~TranscriptingHost() {
   // The last screen's lines first: the host may still be showing it.

@@ -16,7 +16,8 @@
 class TranscriptingHost final : public Host {
  public:
   using Writer = std::function<void(std::string_view)>;
-  TranscriptingHost(std::unique_ptr<Host> host, Writer write);
+  // `encode`: the stream's characters for a row's code page 437 bytes.
+  TranscriptingHost(std::unique_ptr<Host> host, PlainTranscript::Encoder encode, Writer write);
   ~TranscriptingHost() override;
   TranscriptingHost(const TranscriptingHost&) = delete;
   TranscriptingHost& operator=(const TranscriptingHost&) = delete;
