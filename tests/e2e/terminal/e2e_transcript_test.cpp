@@ -90,12 +90,21 @@ TEST(Transcript, OnAPipeTheFileHoldsExactlyWhatTheStreamPrintsAndIsAppendedTo) {
   EXPECT_EQ(contentOf(file), played.output + again.output);
 }
 
+// The time of day stood still (Debian's libfaketime; the monotonic clock,
+// which the pauses keep, runs on): the game seeds its random numbers from
+// the time of day, so two games given the same moves are the same game.
+const std::string stoppedTimeOfDay = "LD_PRELOAD=/usr/lib/" MOONRATTLE_MULTIARCH
+                                     "/faketime/libfaketime.so.1 FAKETIME='2027-01-01 12:00:00' "
+                                     "DONT_FAKE_MONOTONIC=1 ";
+
 // In a terminal the game draws the screen, and the file gets the lines that
 // a pipe given the same moves prints, the lines typed among them.
 TEST(Transcript, InATerminalTheFileHoldsWhatAPipeWouldPrint) {
+  ASSERT_TRUE(std::filesystem::exists("/usr/lib/" MOONRATTLE_MULTIARCH "/faketime/libfaketime.so.1"))
+      << "this test needs Debian's faketime";
   ScratchFolder scratch;
   const std::string file = (scratch.path / "evening.txt").string();
-  TmuxSession session(utf8Locale + moonrattleBinary() + " --transcript " + file);
+  TmuxSession session(utf8Locale + stoppedTimeOfDay + moonrattleBinary() + " --transcript " + file);
   takeTheJob(session);
   for (int inventory = 0; inventory < 2; ++inventory) {
     session.typeLine("i");
@@ -104,7 +113,8 @@ TEST(Transcript, InATerminalTheFileHoldsWhatAPipeWouldPrint) {
   }
   session.typeLine("q");
   ASSERT_EQ(session.waitForExit(), 0);
-  const Played piped = run(std::string("printf '") + moves + "' | " + utf8Locale + moonrattleBinary());
+  const Played piped =
+      run(std::string("printf '") + moves + "' | " + utf8Locale + stoppedTimeOfDay + moonrattleBinary());
   EXPECT_EQ(contentOf(file), piped.output);
 }
 
