@@ -73,11 +73,9 @@ for arch in x86_64 aarch64; do
     objdump=aarch64-linux-gnu-objdump
     run="qemu-aarch64 -L /usr/aarch64-linux-gnu"
   fi
-  needed=$($objdump -p "$game" | sed -n 's/^ *NEEDED *//p' | LC_ALL=C sort | tr '\n' ' ')
-  case "$needed" in
-    "ld-linux-"*" libc.so.6 libm.so.6 libtinfo.so.6 ") ;;
-    *) fail "$name needs $needed" ;;
-  esac
+  # (The dynamic loader is named on x86_64, not on aarch64: glibc's either way.)
+  needed=$($objdump -p "$game" | sed -n 's/^ *NEEDED *//p' | grep -v '^ld-linux-' | LC_ALL=C sort | tr '\n' ' ')
+  [ "$needed" = "libc.so.6 libm.so.6 libtinfo.so.6 " ] || fail "$name needs $needed"
   glibc=$($objdump -T "$game" | grep -o 'GLIBC_[0-9.]*' | sort -uV | tail -n 1)
   echo "$name needs $needed; the oldest glibc it runs on: ${glibc#GLIBC_}"
   # shellcheck disable=SC2086
