@@ -54,6 +54,12 @@ for arch in amd64 arm64; do
     fail "not in the Game category"
   appstreamcli validate --no-net --pedantic "$root/usr/share/metainfo/org.example.moonrattle.metainfo.xml"
   [ -s "$root/usr/share/icons/hicolor/128x128/apps/moonrattle.png" ] || fail "$deb has no icon"
+  # Its game by pipe (arm64's under qemu-user, with arm64's libraries).
+  run=""
+  [ "$arch" = amd64 ] || run="qemu-aarch64 -L /usr/aarch64-linux-gnu"
+  # shellcheck disable=SC2086
+  printf 'y\ni\nq\n' | LANG=C.UTF-8 $run "$root/usr/games/moonrattle" >"$work/$arch-deb.out"
+  grep -q 'You are empty-handed.' "$work/$arch-deb.out" || fail "$deb's game did not play: $(cat "$work/$arch-deb.out")"
 done
 
 # Each game answers by pipe; the aarch64 one under qemu-user, with arm64's
