@@ -1,10 +1,12 @@
 """Checks the package managers' manifests in a release folder against the
 project's schemas of their fields (schemas/), and that they name the
-release's Windows zip: its version, its address and its SHA-256."""
+release's Windows zip: its version, its address, its SHA-256 and the
+program inside it."""
 import hashlib
 import json
 import pathlib
 import sys
+import zipfile
 
 import jsonschema
 import yaml
@@ -53,6 +55,12 @@ def main(schemas, dist, version):
         failures.append(f"a manifest does not name {zip_name} of version {version}")
     if not scoop["architecture"]["64bit"]["url"] == installer["InstallerUrl"]:
         failures.append("the manifests name two addresses")
+    # The program each package manager puts on the PATH is in the zip.
+    held = set(zipfile.ZipFile(dist / zip_name).namelist())
+    nested = loaded["Moonrattle.Moonrattle.installer.yaml"]["NestedInstallerFiles"][0]["RelativeFilePath"]
+    for path in (nested.replace("\\", "/"), f"{scoop['extract_dir']}/{scoop['bin']}"):
+        if path not in held:
+            failures.append(f"{zip_name} holds no {path}")
     for failure in failures:
         print(failure, file=sys.stderr)
     if failures:
