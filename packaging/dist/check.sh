@@ -1,13 +1,14 @@
 #!/bin/sh
-# Makes every download (cmake --workflow --preset dist) twice and checks the
-# release folder as the channels get it: the files it holds, SHA256SUMS,
-# the two runs byte for byte; both Debian packages by lintian, their
-# launcher by desktop-file-validate and their AppStream metainfo by
-# appstreamcli; the Linux
-# tarballs' contents, the libraries and the oldest glibc they need, and
-# each game played by pipe (the aarch64 one under qemu-user); the web zip's
-# page at its root; the package managers' manifests against the project's
-# schemas of their fields, and the zip's SHA-256 in them.
+# Makes every download (cmake --workflow --preset dist) twice, the second
+# time from fresh build folders, and checks the release folder as the
+# channels get it: the files it holds, SHA256SUMS, the two runs byte for
+# byte; both Debian packages by lintian, their launcher by
+# desktop-file-validate, their AppStream metainfo by appstreamcli and their
+# game by pipe; the Linux tarballs' contents, the libraries and the oldest
+# glibc they need, and each game played by pipe (the aarch64 ones under
+# qemu-user); the web zip played in Chromium from a sub-path in an iframe;
+# the package managers' manifests against the project's schemas of their
+# fields, with the zip's address, SHA-256 and program in them.
 set -eu
 cd "$(dirname "$0")/../.."
 version=$(sed -n 's/^project(moonrattle VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
@@ -18,6 +19,9 @@ fail() { echo "dist: $*" >&2; exit 1; }
 
 cmake --workflow --preset dist
 cp -a "$dist" "$work/first"
+# The second run builds again from nothing (the Windows build is held to its
+# bytes by its own reproducible test, and kept).
+rm -rf build/release build/release-arm64 build/tarball build/tarball-arm64 build/web
 cmake --workflow --preset dist
 for file in "$work/first"/*; do
   cmp "$file" "$dist/$(basename "$file")" || fail "$(basename "$file") differs between two runs"
