@@ -4,6 +4,7 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "hosts/windows/console_palette.h"
 #include "hosts/windows/console_title.h"
 
 namespace {
@@ -61,7 +62,12 @@ ConsoleSession::ConsoleSession()
   // Processed output rings the bell; without wrapping at the end of a row
   // the last cell of the last row is written without scrolling the window.
   virtualTerminal_ = movesByEscapes(screen_);
-  if (!virtualTerminal_) SetConsoleMode(screen_, ENABLE_PROCESSED_OUTPUT);
+  if (!virtualTerminal_) {
+    SetConsoleMode(screen_, ENABLE_PROCESSED_OUTPUT);
+    // Without escape sequences the colours are the palette's: the game's
+    // own buffer gets the PC's.
+    winconsole::givePcPalette(screen_);
+  }
   showCursor(false);
   // The window keeps its size as the game's buffer takes it over.
   CONSOLE_SCREEN_BUFFER_INFO fresh{};

@@ -134,7 +134,9 @@ StandardStreams::StandardStreams() : in_(&std::cin), out_(&std::cout) {
     consoleOut_ = std::make_unique<std::ostream>(outBuffer_.get());
     out_ = consoleOut_.get();
   } else {
-    _setmode(_fileno(stdout), _O_BINARY);
+    // Text mode: each line end written as CR LF, as Windows' text files and
+    // its own commands' redirected output have them.
+    _setmode(_fileno(stdout), _O_TEXT);
   }
   terminalEchoes_ =
       (isConsole(input) && isConsole(output)) || (isPtyPipe(input, true) && isPtyPipe(output, false));

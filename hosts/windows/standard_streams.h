@@ -1,8 +1,9 @@
 #pragma once
 // Standard input and output for the game as a plain stream of lines, as on
 // any other machine: UTF-8 text, lines in and lines out. A file or a pipe is
-// read and written byte for byte (no CR LF made of a line end, no Ctrl+Z
-// taken for the end of a file); a console window is read a line at a time
+// read byte for byte (lines ending in CR LF or LF, no Ctrl+Z taken for the
+// end of a file) and written with CR LF line ends, as Windows' text files
+// have them; a console window is read a line at a time
 // as it edits and echoes the line itself (ReadConsoleW, Ctrl+Z and Enter
 // end the input) and written in UTF-16 (WriteConsoleW), whatever its code
 // page. Ctrl+C and Ctrl+Break end the game as SIGINT does elsewhere (status
