@@ -152,9 +152,10 @@ def main():
         wait_until(lambda: run(*in_ns(LB, "ss", "-Htln", f"( sport = :{PORT} )")).stdout, 20, "haproxy")
 
         # One address: its first 10 connections reach a server, the next is refused.
-        answers = subprocess.run(in_ns(LB, sys.executable, "-c", PROBE, "11"), capture_output=True, text=True,
-                                 timeout=60).stdout.split()
-        assert answers == ["ssh"] * 10 + ["refused"], "one address's connections: " + " ".join(answers)
+        probe = subprocess.run(in_ns(LB, sys.executable, "-c", PROBE, "11"), capture_output=True, text=True,
+                               timeout=60)
+        answers = probe.stdout.split()
+        assert answers == ["ssh"] * 10 + ["refused"], "one address's connections: " + " ".join(answers) + probe.stderr
 
         # The crowd, spread over both servers.
         first = crowd(work, 24, 15, expect_lost=-1)
@@ -192,10 +193,11 @@ PROBE = """
 import socket, sys
 held = []
 for _ in range(int(sys.argv[1])):
-    c = socket.socket(); c.settimeout(10); c.bind(("127.0.0.9", 0)); c.connect(("127.0.0.1", %d))
+    c = socket.socket(); c.settimeout(10); c.bind(("127.0.0.9", 0))
     try:
+        c.connect(("127.0.0.1", %d))
         print("ssh" if c.recv(64).startswith(b"SSH-2.0-") else "refused")
-    except (ConnectionResetError, socket.timeout):
+    except OSError:  # reset or closed before the greeting, at connect or at read
         print("refused")
     held.append(c)
 """ % PORT
