@@ -2,7 +2,8 @@
 """The game and the classic C text adventure in two pseudo-terminals at once,
 their turns interleaved, so that both meet the same machine at the same
 moment: Enter to the complete answer and the CPU each turn costs, the
-resident and private memory each keeps at its prompt, and (a separate
+resident and private memory each keeps at its prompt (after the turns, well
+past the opening's last tone), and (a separate
 interleaved series) start to the first byte on the pty.
 
 A second build of the game (`--also LABEL=BINARY`, main's binary, say) plays
@@ -28,7 +29,7 @@ from pty_session import PtySession  # noqa: E402
 from players import Adventure, Moonrattle  # noqa: E402
 from turn import measure_turn  # noqa: E402
 
-SETTLE = 0.5  # at the prompt before its memory is read
+SETTLE = 0.5  # at the prompt, after the turns, before the memory is read
 
 
 def memory_at_prompt(pid):
@@ -129,6 +130,9 @@ def main():
     peer = Adventure(args.peer)
     players = games + [peer]
 
+    # A binary written moments ago has its pages still dirty in the page
+    # cache, which smaps counts as the process's own private dirty memory.
+    os.sync()
     load_before = os.getloadavg()[0]
     sessions = {}
     try:
@@ -137,9 +141,9 @@ def main():
             sessions[player.name] = session
             session.wait_for(lambda s: s.first_byte_at is not None, limit=10)
             player.open(session)
+        turns = play_turns(players, sessions, args.rounds, args.turns)
         time.sleep(SETTLE)
         memory = {player.name: memory_at_prompt(sessions[player.name].pid) for player in players}
-        turns = play_turns(players, sessions, args.rounds, args.turns)
         for player in players:
             player.quit(sessions[player.name])
             player.after_quit_wait(sessions[player.name])
