@@ -36,12 +36,10 @@ void makeLineEnd(Screen& screen) {
 bool lineEndScrolls(const Screen& screen) { return screen.cursorRow >= textWindowBottom; }
 
 void scrollTextWindow(Screen& screen) {
-  for (int row = 1; row < textWindowBottom; ++row) {
-    for (int column = 1; column <= Screen::maxColumns; ++column) {
-      screen.at(row, column) = screen.at(row + 1, column);
-    }
-  }
-  for (int column = 1; column <= Screen::maxColumns; ++column) screen.at(textWindowBottom, column) = Cell{};
+  // Rows are contiguous in the grid: the window moves up as one block.
+  const auto windowEnd = screen.cells.begin() + textWindowBottom * Screen::maxColumns;
+  const auto lastRow = std::copy(screen.cells.begin() + Screen::maxColumns, windowEnd, screen.cells.begin());
+  std::fill(lastRow, windowEnd, Cell{});
   ++screen.scrolls;
 }
 

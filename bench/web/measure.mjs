@@ -29,6 +29,12 @@ const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 async function waitInPage(page, predicate, arg) {
   while (!(await page.evaluate(predicate, arg))) await sleep(5);
 }
+// The game's WebAssembly memory, in bytes: the size it has (which grows only
+// where the build lets it), and the top of its heap where the build tells it.
+const wasmMemory = (page) => page.evaluate(() => ({
+  size: Module.HEAPU8.buffer.byteLength,
+  heapTop: typeof Module._sbrk === "function" ? Module._sbrk(0) : null,
+}));
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 function siteFiles(directory) {
@@ -83,7 +89,7 @@ async function oneRun(browser, url) {
   const ready = await page.evaluate(() => performance.now());
   await page.mouse.click(512, 384);
   await waitInPage(page, () => window.moments.titleFrame !== undefined);
-  const opening = await page.evaluate(() => window.moments);
+  const opening = { ...(await page.evaluate(() => window.moments)), memory: (await wasmMemory(page)).size };
 
   // To the prompt: key presses cut the pauses short, then y.
   while (!(await page.evaluate((text) => document.getElementById("grid").textContent.includes(text), advertEnd))) {
@@ -107,12 +113,22 @@ async function oneRun(browser, url) {
   }
   const { keys, echoes, keyFrames } = await page.evaluate(() => window.moments);
   await page.evaluate(() => { window.moments.watchEcho = false; });
+  const memoryAtPrompt = await wasmMemory(page);
   const echoMs = keys.map((key) => echoes.find((echo) => echo.at >= key).at - key);
   const frameMs = keys.map((key) => echoes.find((echo) => echo.at >= key).frame - key);
   // An echo in the rows before the first frame after its key is drawn in that frame.
   const inNextFrame = keys.filter((key, index) => echoes.find((echo) => echo.at >= key).at <= keyFrames[index]).length;
   for (let i = 0; i < typed.length; ++i) await page.keyboard.press("Backspace");
   await sleep(500);
+
+  // The largest paste the page hands over at once (its text buffer's 4 KiB),
+  // three times over, while the game reads a line: the line holds 255 and
+  // rings for the rest.
+  await page.keyboard.insertText("x".repeat(3 * 4096));
+  await sleep(1000);
+  await page.keyboard.press("Enter");
+  await sleep(500);
+  const memoryAfterPaste = await wasmMemory(page);
 
   // Idle at the prompt: the main thread's busy time from DevTools' metrics.
   const devtools = await page.context().newCDPSession(page);
@@ -139,6 +155,9 @@ async function oneRun(browser, url) {
     echoesInNextFramePercent: (100 * inNextFrame) / keys.length,
     idleTaskPercent: (100 * (idleEnd.task - idleStart.task)) / elapsed,
     idleScriptPercent: (100 * (idleEnd.script - idleStart.script)) / elapsed,
+    memoryAtPromptKiB: memoryAtPrompt.size / 1024,
+    memoryPeakKiB: Math.max(opening.memory, memoryAtPrompt.size, memoryAfterPaste.size) / 1024,
+    heapTopKiB: memoryAfterPaste.heapTop === null ? null : memoryAfterPaste.heapTop / 1024,
   };
 }
 
@@ -173,6 +192,10 @@ const lines = [
   `| keys whose echo is in the first frame drawn after them, % | ${figure("echoesInNextFramePercent", 0)} | 100 (one frame) |`,
   `| main thread busy, idle at the prompt ${idleSeconds} s, % | ${figure("idleTaskPercent", 3)} | < 1 |`,
   `| of which script, % | ${figure("idleScriptPercent", 3)} | |`,
+  `| WebAssembly memory at the prompt, KiB | ${figure("memoryAtPromptKiB", 0)} | <= 2048 |`,
+  `| WebAssembly memory, the most it had (opening, prompt, after a 12 KiB paste), KiB | ${figure("memoryPeakKiB", 0)} | |`,
+  ...(results[0].heapTopKiB === null ? [] : [`| heap top after the paste, KiB | ${figure("heapTopKiB", 0)} | |`]),
+  `| moonrattle.wasm gzipped (-9) | ${kib(size.files.find((file) => file.path === "moonrattle.wasm").gzipped)} | <= 50 KiB |`,
   `| site, all files gzipped (-9) | ${kib(size.gzipped)} (${kib(size.bytes)} as served) | < 300 KiB |`,
   `| of which the icons, manifest and service worker | ${kib(size.installGzipped)} | |`,
   "",

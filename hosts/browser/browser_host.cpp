@@ -1,6 +1,9 @@
 #include "hosts/browser/browser_host.h"
 
+#include <emscripten.h>
+
 #include <chrono>
+#include <cmath>
 
 #include "console/clock.h"
 #include "hosts/browser/key_code.h"
@@ -21,6 +24,20 @@ BrowserHost::~BrowserHost() {
   announce();
   page::setLine("", 0);
 }
+
+// The page's own clocks, not the C++ library's, whose error reports would
+// bring printf's formatting into the module: performance.now() for the
+// steady time, the local time of day from a Date.
+EM_JS(double, js_secondsSinceMidnight, (), {
+  const now = new Date();
+  return now.getHours() * 3600 + now.getMinutes() * 60 + now.getSeconds() + now.getMilliseconds() / 1000;
+});
+
+BrowserHost::BrowserHost() : startMilliseconds_(emscripten_get_now()) {}
+
+Time BrowserHost::now() { return Time(std::llround((emscripten_get_now() - startMilliseconds_) * 1000.0)); }
+
+double BrowserHost::secondsSinceMidnight() { return js_secondsSinceMidnight(); }
 
 std::optional<Key> BrowserHost::waitKey(std::optional<Time> deadline) {
   while (true) {

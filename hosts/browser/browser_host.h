@@ -12,18 +12,17 @@
 #include <string_view>
 
 #include "console/host.h"
-#include "console/host_clock.h"
 #include "hosts/browser/announcer.h"
 #include "hosts/browser/page_look.h"
 
 class BrowserHost final : public Host {
  public:
-  BrowserHost() = default;
+  BrowserHost();
   ~BrowserHost() override;  // silences the speaker
   BrowserHost(const BrowserHost&) = delete;
   BrowserHost& operator=(const BrowserHost&) = delete;
 
-  Time now() override { return clock_.now(); }
+  Time now() override;
   std::optional<Key> waitKey(std::optional<Time> deadline) override;
   void show(const Screen& screen) override;
   void linger(const Screen& screen, Time duration) override;
@@ -32,7 +31,7 @@ class BrowserHost final : public Host {
   void bell() override;
   void startTone(int hertz, Time duration) override;
   void stopTone() override;
-  double secondsSinceMidnight() override { return localSecondsSinceMidnight(); }
+  double secondsSinceMidnight() override;
 
  private:
   void draw(const Screen& screen);
@@ -40,7 +39,7 @@ class BrowserHost final : public Host {
 
   std::array<std::optional<std::string>, Screen::rows> shownRows_;  // markup the page holds
   std::optional<PageLook> shownLook_;
-  HostClock clock_;
+  double startMilliseconds_;  // the page's clock when the host began
   Announcer announcer_;
   Screen lastShown_;  // for what the end of the game still has to tell
   std::string line_;  // the line being typed, UTF-8, and its cursor

@@ -65,6 +65,14 @@ class KeyParser {
   // A sequence is begun and waits for more bytes (or for timeOut).
   bool pending() const { return state_ != State::ground; }
   bool hasInput() const { return !ready_.empty(); }
+  // The fewest bytes that can still belong to the key begun (1 when none
+  // is): the continuation bytes a UTF-8 character lacks, else one, since an
+  // Esc sequence may end at its next byte. A read of this many never takes a
+  // byte of the next key.
+  std::size_t bytesOfThisKey() const {
+    const bool inCharacter = state_ == State::utf8 || state_ == State::altUtf8;
+    return inCharacter ? static_cast<std::size_t>(continuationsLeft_) : 1;
+  }
   // The next input decoded, oldest first.
   std::optional<DecodedInput> take();
 

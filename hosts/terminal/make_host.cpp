@@ -26,7 +26,7 @@ bool terminalUsable() {
 }  // namespace
 
 std::unique_ptr<Host> makeHost(const HostOptions& options) {
-  std::setlocale(LC_ALL, "");
+  std::setlocale(LC_CTYPE, "");  // the character type is all the game asks of the locale
   if (!options.plainStream && terminalUsable()) {
     try {
       return std::make_unique<TerminalHost>();

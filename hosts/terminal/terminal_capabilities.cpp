@@ -26,15 +26,24 @@ std::string TerminalCapabilities::expandWithText(const std::string& capability, 
   return expandText(capability, text);
 }
 
-const std::string& ExpandedCapability::operator()(int first, int second) const {
-  const std::uint32_t key =
-      (static_cast<std::uint32_t>(first) << 16) | static_cast<std::uint32_t>(second & 0xFFFF);
-  auto found = expanded_.find(key);
-  if (found == expanded_.end()) {
+std::string ExpandedCapability::operator()(int first, int second) const {
+  auto expand = [&] {
     const bool expandable = !capability_.empty() && expand_ != nullptr;
-    found = expanded_.emplace(key, expandable ? expand_(capability_, first, second) : std::string()).first;
+    return expandable ? expand_(capability_, first, second) : std::string();
+  };
+  if (first < 0 || second < 0 || first >= keptLimit || second >= keptLimit) return expand();
+  const auto firstIndex = static_cast<std::size_t>(first), secondIndex = static_cast<std::size_t>(second);
+  if (places_.size() <= firstIndex) places_.resize(firstIndex + 1);
+  std::vector<std::uint32_t>& bySecond = places_[firstIndex];
+  if (bySecond.size() <= secondIndex) bySecond.resize(secondIndex + 1);
+  std::uint32_t& place = bySecond[secondIndex];
+  if (place == 0) {
+    const std::string expansion = expand();
+    if (expansion.size() >= 255 || kept_.size() >= (1U << 23)) return expansion;  // too long to keep
+    place = static_cast<std::uint32_t>(kept_.size() << 8 | (expansion.size() + 1));
+    kept_ += expansion;
   }
-  return found->second;
+  return kept_.substr(place >> 8, (place & 0xFF) - 1);
 }
 
 std::string repeatedText(const std::string& text, int count) {

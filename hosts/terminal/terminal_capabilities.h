@@ -8,8 +8,8 @@
 
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "hosts/terminal/key_parser.h"
 
@@ -62,18 +62,26 @@ std::string withoutPadding(const char* text);
 
 // A capability of one or two numbers, expanded once for each value: tiparm
 // reads the capability afresh at every call, and a frame weighs many ways of
-// moving against each other.
+// moving against each other. The expansions are kept one after another in
+// one string, found by the first number and then the second in two steps
+// into arrays of places (4 bytes a value, however few of them are used);
+// numbers out of the kept range are expanded afresh each time.
 class ExpandedCapability {
  public:
   ExpandedCapability(std::string capability, ExpandNumbers expand)
       : capability_(std::move(capability)), expand_(expand) {}
-  const std::string& operator()(int first, int second = 0) const;
+  std::string operator()(int first, int second = 0) const;
   bool empty() const { return capability_.empty(); }
 
  private:
+  static constexpr int keptLimit = 1024;  // more rows or columns than any terminal has
+
   std::string capability_;
   ExpandNumbers expand_;
-  mutable std::unordered_map<std::uint32_t, std::string> expanded_;
+  // [first][second]: 0 for not yet expanded, else the expansion's start in
+  // kept_ times 256 plus its length plus one.
+  mutable std::vector<std::vector<std::uint32_t>> places_;
+  mutable std::string kept_;
 };
 
 // `text` `count` times over.

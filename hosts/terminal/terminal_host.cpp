@@ -91,7 +91,7 @@ std::optional<Key> TerminalHost::waitKey(std::optional<Time> deadline) {
     const std::optional<Time> timeout =
         until ? std::optional(std::max(Time(0), *until - current)) : std::nullopt;
     switch (waitForInput(timeout)) {
-      case Woken::input: readByte(); break;
+      case Woken::input: readInput(); break;
       case Woken::signal: break;
       case Woken::time:
         if (deadline && now() >= *deadline) return std::nullopt;
@@ -123,17 +123,20 @@ std::optional<Key> TerminalHost::takeParsedKey() {
   return std::nullopt;
 }
 
-// One byte only: whatever the game does not take stays in the terminal.
-void TerminalHost::readByte() {
-  unsigned char byte = 0;
-  const ssize_t got = read(STDIN_FILENO, &byte, 1);
+// No more than the key begun can still hold (a whole UTF-8 character in one
+// read): a byte past the key might follow the game's last line end, and
+// whatever the game does not take stays in the terminal for the shell.
+void TerminalHost::readInput() {
+  unsigned char bytes[4];
+  const std::size_t wanted = std::min(parser_.bytesOfThisKey(), sizeof bytes);
+  const ssize_t got = read(STDIN_FILENO, bytes, wanted);
   if (got == 0) throw Terminated{hangupStatus};  // the end of input: the terminal has gone
   if (got < 0) {
     if (errno == EINTR || errno == EAGAIN) return;
     throw Terminated{hangupStatus};
   }
   if (!parser_.pending()) sequenceSince_ = now();
-  parser_.feed(byte);
+  for (ssize_t i = 0; i < got; ++i) parser_.feed(bytes[i]);
 }
 
 TerminalHost::Woken TerminalHost::waitForInput(std::optional<Time> timeout) {

@@ -3,8 +3,8 @@
 // key strings and the common forms), the PC screen written by the screen
 // writer from terminfo's capabilities, and the life of a terminal program
 // (resizes, Ctrl+Z, signals, a terminal that goes away). It reads the
-// terminal only when the game takes a key, a byte at a time, so that what
-// the game never took stays for the shell. Whatever way the game ends, the
+// terminal only when the game takes a key, and no further than that key, so that
+// what the game never took stays for the shell. Whatever way the game ends, the
 // terminal gets its modes back, keeps the game's last screen with the
 // shell's prompt below it, and keeps its unread input.
 
@@ -43,7 +43,7 @@ class TerminalHost final : public Host {
   enum class Woken : std::uint8_t { input, signal, time };
 
   std::optional<Key> takeParsedKey();
-  void readByte();
+  void readInput();
   Woken waitForInput(std::optional<Time> timeout);
   void handleSignals();
   void suspend();

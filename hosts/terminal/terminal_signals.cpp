@@ -16,6 +16,7 @@ volatile std::sig_atomic_t stopSignal = 0;
 volatile std::sig_atomic_t resized = 0;
 volatile std::sig_atomic_t suspendAsked = 0;
 volatile std::sig_atomic_t continued = 0;
+volatile std::sig_atomic_t noted = 0;  // set after the flags above: something to take
 std::array<int, 2> wakePipe{-1, -1};
 
 extern "C" void noteSignal(int signal) {
@@ -28,6 +29,7 @@ extern "C" void noteSignal(int signal) {
       if (stopSignal == 0) stopSignal = signal;
       break;
   }
+  noted = 1;
   const char byte = 0;
   [[maybe_unused]] auto ignored = write(wakePipe[1], &byte, 1);  // a full pipe wakes anyway
   errno = savedErrno;
@@ -50,6 +52,7 @@ TerminalSignals::TerminalSignals() {
   resized = 0;
   suspendAsked = 0;
   continued = 0;
+  noted = 0;
   for (std::size_t i = 0; i < handled.size(); ++i) install(handled[i], &previous_[i]);
 }
 
@@ -63,6 +66,8 @@ TerminalSignals::~TerminalSignals() {
 int TerminalSignals::wakeFd() const { return wakePipe[0]; }
 
 TerminalSignals::Events TerminalSignals::take() {
+  if (noted == 0) return {stopSignal};  // nothing came: the pipe stays untouched
+  noted = 0;                            // before the flags, so a signal meanwhile is seen next time
   char drain[64];
   while (read(wakePipe[0], drain, sizeof drain) > 0) {}
   Events events{stopSignal, resized != 0, suspendAsked != 0, continued != 0};

@@ -29,7 +29,9 @@ class TerminalSignals {
   TerminalSignals& operator=(const TerminalSignals&) = delete;
 
   int wakeFd() const;  // readable once a signal has come
-  Events take();       // the events since the last take; empties the pipe
+  // The events since the last take; empties the pipe, which it reads only
+  // when a signal came.
+  Events take();
 
   // Stops the process as SIGTSTP's default action would, and returns once it
   // has been continued.

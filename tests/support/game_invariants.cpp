@@ -12,16 +12,15 @@ constexpr std::array<std::string_view, 7> objectNames = {"spray can",   "key",  
 // The tools that no remedy uses up: they stay in the game to the end.
 constexpr std::array<std::string_view, 3> lastingObjects = {"key", "wrench", "spray can"};
 
-bool isObjectName(std::string_view text) {
-  return std::find(objectNames.begin(), objectNames.end(), text) != objectNames.end();
+// The index of the name in objectNames, or -1 for any other text.
+int objectIndex(std::string_view text) {
+  if (text.empty()) return -1;
+  const auto* found = std::find(objectNames.begin(), objectNames.end(), text);
+  return found == objectNames.end() ? -1 : static_cast<int>(found - objectNames.begin());
 }
 
-// How many slots, rooms and inventory together, hold this name.
-int placesOf(const GameState& state, std::string_view name) {
-  int places = 0;
-  for (int room : roomNumbers()) places += state.roomObject[room] == name;
-  for (int slot : inventorySlotNumbers()) places += state.inventory[slot] == name;
-  return places;
+bool isLasting(std::string_view name) {
+  return std::find(lastingObjects.begin(), lastingObjects.end(), name) != lastingObjects.end();
 }
 
 std::string describePair(int count, int busy) {
@@ -30,7 +29,7 @@ std::string describePair(int count, int busy) {
 
 }  // namespace
 
-GameInvariants::GameInvariants(const GameState& start) : last_(start) {}
+GameInvariants::GameInvariants(const GameState& start) { remember(start, countPlaces(start)); }
 
 std::optional<std::string> GameInvariants::check(const GameState& state) { return checkAll(state, false); }
 
@@ -39,43 +38,63 @@ std::optional<std::string> GameInvariants::checkFinal(const GameState& state) {
 }
 
 std::optional<std::string> GameInvariants::checkAll(const GameState& state, bool ended) {
-  std::optional<std::string> broken = checkPlaces(state);
+  const Places places = countPlaces(state);
+  std::optional<std::string> broken = checkPlaces(state, places);
   if (!broken) broken = checkEvening(state, ended);
   if (!broken) broken = checkHouse(state);
-  last_ = state;
+  remember(state, places);
   return broken;
 }
 
-std::optional<std::string> GameInvariants::checkPlaces(const GameState& state) const {
-  for (int room : roomNumbers()) {
-    const std::string& lying = state.roomObject[room];
-    if (!lying.empty() && !isObjectName(lying))
-      return "room " + std::to_string(room) + " holds '" + lying + "'";
-  }
+// One pass over the rooms and the inventory: how many slots hold each name,
+// and the first room and slot that hold some other text.
+GameInvariants::Places GameInvariants::countPlaces(const GameState& state) {
+  static_assert(std::tuple_size_v<decltype(Places::counts)> == objectNames.size());
+  Places places;
+  auto count = [&places](const std::string& text, int number, int& stray) {
+    const int object = objectIndex(text);
+    if (object >= 0)
+      ++places.counts[static_cast<std::size_t>(object)];
+    else if (!text.empty() && stray == 0)
+      stray = number;
+  };
+  for (int room : roomNumbers()) count(state.roomObject[room], room, places.strayRoom);
+  for (int slot : inventorySlotNumbers()) count(state.inventory[slot], slot, places.straySlot);
+  return places;
+}
+
+void GameInvariants::remember(const GameState& state, const Places& places) {
+  lastCounts_ = places.counts;
+  lastCount_ = state.escapadeCount;
+  lastBusy_ = state.kidBusy;
+  lastDoorOpen_ = state.doorLocked[livingRoom].empty();
+}
+
+std::optional<std::string> GameInvariants::checkPlaces(const GameState& state, const Places& places) const {
+  if (places.strayRoom != 0)
+    return "room " + std::to_string(places.strayRoom) + " holds '" + state.roomObject[places.strayRoom] + "'";
   // Only the seven names, each in one place at most: so no more than seven
   // inventory slots are ever in use.
-  for (int slot : inventorySlotNumbers()) {
-    const std::string& carried = state.inventory[slot];
-    if (!carried.empty() && !isObjectName(carried))
-      return "inventory slot " + std::to_string(slot) + " holds '" + carried + "'";
-  }
+  if (places.straySlot != 0)
+    return "inventory slot " + std::to_string(places.straySlot) + " holds '" +
+           state.inventory[places.straySlot] + "'";
   if (!state.roomObject[0].empty() || !state.inventory[0].empty()) return "the unused slot 0 was written";
 
-  for (std::string_view name : objectNames) {
-    int now = placesOf(state, name);
-    int before = placesOf(last_, name);
+  for (std::size_t object = 0; object < objectNames.size(); ++object) {
+    const std::string_view name = objectNames[object];
+    const int now = places.counts[object];
     if (now > 1) return "'" + std::string(name) + "' lies in " + std::to_string(now) + " places";
-    if (now > before) return "'" + std::string(name) + "' came back after it was used up";
-    bool lasting = std::find(lastingObjects.begin(), lastingObjects.end(), name) != lastingObjects.end();
-    if (lasting && now == 0) return "'" + std::string(name) + "' vanished, though no remedy uses it up";
+    if (now > lastCounts_[object]) return "'" + std::string(name) + "' came back after it was used up";
+    if (now == 0 && isLasting(name))
+      return "'" + std::string(name) + "' vanished, though no remedy uses it up";
   }
   return std::nullopt;
 }
 
 std::optional<std::string> GameInvariants::checkEvening(const GameState& state, bool ended) const {
   const int count = state.escapadeCount, busy = state.kidBusy;
-  const int lastCount = last_.escapadeCount, lastBusy = last_.kidBusy;
-  const std::string step = describePair(lastCount, lastBusy) + " -> " + describePair(count, busy);
+  const int lastCount = lastCount_, lastBusy = lastBusy_;
+  auto step = [&] { return describePair(lastCount, lastBusy) + " -> " + describePair(count, busy); };
 
   if (busy != 0 && busy != 1) return "kidBusy is " + std::to_string(busy);
   const int highest = ended ? Escapade::parentsReturn : mischiefCount;
@@ -86,11 +105,11 @@ std::optional<std::string> GameInvariants::checkEvening(const GameState& state, 
   // One command passes the look point at most once, so at most one escapade
   // starts, and only when none is in progress; only a remedy clears the flag.
   if (count == lastCount) {
-    if (busy > lastBusy) return "an escapade resumed without a start: " + step;
+    if (busy > lastBusy) return "an escapade resumed without a start: " + step();
   } else if (count == lastCount + 1) {
-    if (lastBusy != 0 || busy != 1) return "an escapade started while another was in progress: " + step;
+    if (lastBusy != 0 || busy != 1) return "an escapade started while another was in progress: " + step();
   } else {
-    return "escapadeCount jumped: " + step;
+    return "escapadeCount jumped: " + step();
   }
   return std::nullopt;
 }
@@ -108,7 +127,7 @@ std::optional<std::string> GameInvariants::checkHouse(const GameState& state) co
   }
   const std::string& door = state.doorLocked[livingRoom];
   if (door != lockedMarker && !door.empty()) return "the door marker holds '" + door + "'";
-  if (door == lockedMarker && last_.doorLocked[livingRoom].empty()) return "the door was locked again";
+  if (door == lockedMarker && lastDoorOpen_) return "the door was locked again";
   // The Basement lies behind the door: nobody stands there while it is locked.
   if (door == lockedMarker && state.currentRoom == basement) return "in the Basement behind a locked door";
   return std::nullopt;

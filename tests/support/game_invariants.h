@@ -3,9 +3,11 @@
 // was typed: each object in one place at most and never two in a room, never
 // more than seven slots in use, the escapade pair moving only along its legal
 // steps, the player in a real room, the door never locked again, and the
-// fixed parts of the house never touched. The checker keeps the state it saw
-// last, since some rules are about steps (a count that never falls).
+// fixed parts of the house never touched. The checker keeps what the rules
+// about steps need of the state it saw last (how many places hold each
+// object, the escapade pair, whether the door was open).
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -24,10 +26,21 @@ class GameInvariants {
   std::optional<std::string> checkFinal(const GameState& state);
 
  private:
-  std::optional<std::string> checkPlaces(const GameState& state) const;
+  struct Places {
+    std::array<int, 7> counts{};  // slots holding each object, in the order of the names
+    int strayRoom = 0;            // the first room holding a text that names no object, or 0
+    int straySlot = 0;            // the same of the inventory's slots
+  };
+
+  static Places countPlaces(const GameState& state);
+  void remember(const GameState& state, const Places& places);
+  std::optional<std::string> checkPlaces(const GameState& state, const Places& places) const;
   std::optional<std::string> checkEvening(const GameState& state, bool ended) const;
   std::optional<std::string> checkHouse(const GameState& state) const;
   std::optional<std::string> checkAll(const GameState& state, bool ended);
 
-  GameState last_;
+  std::array<int, 7> lastCounts_{};
+  int lastCount_ = 0;
+  int lastBusy_ = 0;
+  bool lastDoorOpen_ = false;
 };

@@ -35,8 +35,14 @@ struct Library {
 };
 
 // The library with ALSA's own error printing silenced, or nullptr when this
-// machine has no usable libasound. Loaded once; never unloaded, since its
-// plugins may keep threads of their own until the process ends.
+// machine has no usable libasound. Loaded at the first call, and again at
+// the first call after an unload.
 const Library* library();
+
+// Lets the library go once no device of it is open: ALSA's cached
+// configuration is freed, the library unloaded and the freed memory handed
+// back to the system. It stays loaded while the process runs more threads
+// than when it was loaded, since a plugin's thread may still run its code.
+void unloadLibrary();
 
 }  // namespace alsa

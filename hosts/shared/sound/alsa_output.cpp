@@ -20,6 +20,7 @@ class AlsaOutput final : public PcmOutput {
   ~AlsaOutput() override {
     alsa_.pcmDrop(pcm_);
     alsa_.pcmClose(pcm_);
+    alsa::unloadLibrary();
   }
 
   std::size_t bufferFrames() const override { return bufferFrames_; }
@@ -51,13 +52,17 @@ std::unique_ptr<PcmOutput> openAlsaDefault() {
   const alsa::Library* alsa = alsa::library();
   if (alsa == nullptr) return nullptr;
   alsa::Pcm* pcm = nullptr;
-  if (alsa->pcmOpen(&pcm, "default", alsa::streamPlayback, alsa::openNonBlocking) < 0) return nullptr;
+  if (alsa->pcmOpen(&pcm, "default", alsa::streamPlayback, alsa::openNonBlocking) < 0) {
+    alsa::unloadLibrary();
+    return nullptr;
+  }
   alsa::UFrames bufferSize = 0;
   alsa::UFrames periodSize = 0;
   if (alsa->pcmSetParams(pcm, nativeS16, alsa::accessInterleaved, 1, sampleRate, 1, latencyMicroseconds) <
           0 ||
       alsa->pcmGetParams(pcm, &bufferSize, &periodSize) < 0 || bufferSize == 0) {
     alsa->pcmClose(pcm);
+    alsa::unloadLibrary();
     return nullptr;
   }
   return std::make_unique<AlsaOutput>(*alsa, pcm, bufferSize);

@@ -77,28 +77,45 @@ void DeviceSpeaker::stop() {
   clock_.wake();
 }
 
+// The device is opened for a tone and let go once the stream has been idle
+// for releaseAfter, so that a program whose tones are over holds neither the
+// device nor its library; the next tone opens it again.
 void DeviceSpeaker::run() {
-  std::unique_ptr<sound::PcmOutput> output = openDevice_();
   std::unique_lock lock(mutex_);
-  if (output) {
-    sound::ToneStream stream(*output);
-    while (!quitting_ && serve(stream, lock)) {}
+  Served served = Served::idle;
+  while (!quitting_ && served == Served::idle) {
+    if (requests_.empty()) {
+      stopAsked_ = false;  // nothing sounds that a stop could silence
+      clock_.sleep(lock, std::nullopt);
+      continue;
+    }
+    lock.unlock();
+    std::unique_ptr<sound::PcmOutput> output = openDevice_();
+    lock.lock();
+    if (!output) break;
+    {
+      sound::ToneStream stream(*output);
+      do served = serve(stream, lock);
+      while (!quitting_ && served == Served::going);
+    }
+    lock.unlock();
+    output.reset();  // closed here, on the thread that used it
+    lock.lock();
   }
   gaveUp_ = true;
   requests_.clear();
-  lock.unlock();
-  output.reset();  // closed here, on the thread that used it
 }
 
 // One step of the thread: obey a stop, start a tone, or wait until the
-// stream needs feeding and feed it. False once the device has failed.
-bool DeviceSpeaker::serve(sound::ToneStream& stream, std::unique_lock<std::mutex>& lock) {
+// stream needs feeding and feed it. Idle once the stream has had nothing to
+// play for releaseAfter; failed once the device has failed.
+DeviceSpeaker::Served DeviceSpeaker::serve(sound::ToneStream& stream, std::unique_lock<std::mutex>& lock) {
   if (stopAsked_) {
     stopAsked_ = false;
     lock.unlock();
     stream.silence();
     lock.lock();
-    return true;
+    return Served::going;
   }
   if (!requests_.empty()) {
     sound::ToneRequest request = requests_.front();
@@ -106,14 +123,16 @@ bool DeviceSpeaker::serve(sound::ToneStream& stream, std::unique_lock<std::mutex
     lock.unlock();
     bool working = stream.start(request, clock_.now());
     lock.lock();
-    return working;
+    return working ? Served::going : Served::failed;
   }
   auto asked = [this] { return quitting_ || stopAsked_ || !requests_.empty(); };
-  std::optional<sound::SteadyTime> due = stream.nextFeed();
-  while (!asked() && !(due && clock_.now() >= *due)) clock_.sleep(lock, due);
-  if (asked()) return true;
+  const std::optional<sound::SteadyTime> feedDue = stream.nextFeed();
+  const sound::SteadyTime due = feedDue ? *feedDue : clock_.now() + releaseAfter;
+  while (!asked() && clock_.now() < due) clock_.sleep(lock, due);
+  if (asked()) return Served::going;
+  if (!feedDue) return Served::idle;
   lock.unlock();
   bool working = stream.feed(clock_.now());
   lock.lock();
-  return working;
+  return working ? Served::going : Served::failed;
 }

@@ -1,10 +1,12 @@
 #pragma once
 // The speaker on a sound device. The game's thread only leaves requests in a
 // small queue and returns at once; the speaker's own thread opens the device
-// when the first tone comes, renders the tones and feeds the device, so the
-// device never sets the game's pace. When the device cannot be opened or
-// fails, the speaker falls silent for the rest of the run and says nothing.
+// when a tone comes, renders the tones and feeds the device, so the device
+// never sets the game's pace, and closes it again once the tones are over. When the device cannot be opened
+// or fails, the speaker falls silent for the rest of the run and says nothing.
 
+#include <chrono>
+#include <cstdint>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -26,9 +28,14 @@ class DeviceSpeaker final : public Speaker {
   void play(int hertz, std::chrono::microseconds duration) override;
   void stop() override;
 
+  // How long the stream stays idle before the device is let go.
+  static constexpr std::chrono::seconds releaseAfter{2};
+
  private:
+  enum class Served : std::uint8_t { going, idle, failed };
+
   void run();  // the speaker's thread
-  bool serve(sound::ToneStream& stream, std::unique_lock<std::mutex>& lock);
+  Served serve(sound::ToneStream& stream, std::unique_lock<std::mutex>& lock);
 
   // Requests the thread has not yet taken. It takes them at once, so this
   // holds more than one only when the thread is held up; the oldest make way.

@@ -3,7 +3,8 @@
 // them up first), and the game's output searched for its answer.
 //   - an invalid UTF-8 line followed by Enter is answered at once;
 //   - an unknown CSI sequence of forty bytes types nothing into the line;
-//   - keys typed during the last pause reach the shell that runs the game;
+//   - keys typed during the last pause reach the shell that runs the game,
+//     and so do keys typed ahead of a Ctrl+C, sent with it;
 // and, in tmux, the margin around a centred grid in the four-colour mode's
 // background.
 
@@ -172,6 +173,30 @@ TEST(TerminalWire, KeysTypedDuringTheLastPauseReachTheShell) {
     }
     ASSERT_TRUE(session.waitFor(test.pauseBegun, 5s)) << test.what << session.output();
     session.send("echo one\r");
+    EXPECT_TRUE(session.waitFor("[echoone]", 5s)) << test.what << ": " << session.output();
+  }
+}
+
+// Ctrl+C ends the game at once, and the shell's line arrives with it, before
+// the game has read a byte of either: the game reads no further than the
+// Ctrl+C, whatever key came before it.
+TEST(TerminalWire, KeysTypedAheadOfCtrlCReachTheShell) {
+  struct Case {
+    const char* what;
+    std::string keys;
+  };
+  const Case cases[] = {
+      {"Ctrl+C alone", "\x03"},
+      {"Ctrl+C behind a cursor key's sequence", "\x1b[D\x03"},
+      {"Ctrl+C behind a character of two bytes", "\xc3\xa9\x03"},
+  };
+  for (const Case& test : cases) {
+    PtySession session(moonrattleBinary() + "; read line; echo \"[$line]\"");
+    reachTheQuestion(session);
+    session.send("y\r");
+    ASSERT_TRUE(session.waitFor(firstRoom)) << test.what << session.output();
+    ASSERT_TRUE(session.waitFor(">")) << test.what;
+    session.send(test.keys + "echo one\r");
     EXPECT_TRUE(session.waitFor("[echoone]", 5s)) << test.what << ": " << session.output();
   }
 }

@@ -213,6 +213,24 @@ TEST(DeviceSpeaker, GivesUpOnADeviceThatFailsOrIsStuck) {
   }
 }
 
+// Once the last tone has played out, the device (and with it its library)
+// is let go after releaseAfter of silence, not before; a later tone opens it again.
+TEST(DeviceSpeaker, LetsTheDeviceGoOnceTheTonesAreOverAndOpensItForTheNext) {
+  FakeDevice device;
+  VirtualFeedClock clock;
+  DeviceSpeaker speaker(clock.watching(device.opener()), clock);
+  constexpr auto tone = milliseconds(100);
+  const auto start = clock.now();
+  speaker.play(440, tone);
+  ASSERT_TRUE(clock.runUntil([&] { return device.count(&FakeDevice::closed) > 0; }));
+  EXPECT_GE(clock.now() - start, tone + DeviceSpeaker::releaseAfter);
+  // The tone's fade and the device's buffer play out first.
+  EXPECT_LE(clock.now() - start, tone + DeviceSpeaker::releaseAfter + milliseconds(500));
+  EXPECT_EQ(device.count(&FakeDevice::opened), 1);
+  speaker.play(440, milliseconds(10));
+  EXPECT_TRUE(device.waitUntil([](FakeDevice& d) { return d.opened == 2; }));
+}
+
 TEST(DeviceSpeaker, EndsItsThreadAndClosesTheDeviceWhenDestroyed) {
   FakeDevice device;
   constexpr auto tone = seconds(10);
