@@ -33,12 +33,19 @@ constexpr const char* kLineEnd = "\r\n";
 constexpr const char* kLineEnd = "\n";
 #endif
 
+// Whether the host the build picked starts from a command line (app/CMakeLists.txt):
+// a page has none, so neither the options nor a transcript are linked into it.
+constexpr bool kCommandLine = MOONRATTLE_COMMAND_LINE;
+
+template <bool kTranscript>
 int playOneGame(const HostOptions& options, std::optional<TranscriptFile>& transcript) {
   std::unique_ptr<Host> host = makeHost(options);
-  if (transcript) {
-    // The transcript is UTF-8 whatever the locale, as a text file kept is.
-    host = std::make_unique<TranscriptingHost>(
-        std::move(host), cp437ToUtf8, [&transcript](std::string_view text) { transcript->write(text); });
+  if constexpr (kTranscript) {
+    if (transcript) {
+      // The transcript is UTF-8 whatever the locale, as a text file kept is.
+      host = std::make_unique<TranscriptingHost>(
+          std::move(host), cp437ToUtf8, [&transcript](std::string_view text) { transcript->write(text); });
+    }
   }
   try {
     Console console(*host);
@@ -50,9 +57,22 @@ int playOneGame(const HostOptions& options, std::optional<TranscriptFile>& trans
   return 0;
 }
 
+template <bool kTranscript>
+int playGames(const HostOptions& options, std::optional<TranscriptFile>& transcript) {
+  int status = 0;
+  do {
+    status = playOneGame<kTranscript>(options, transcript);
+  } while (anotherGame());
+  return status;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  std::optional<TranscriptFile> transcript;
+  if constexpr (!kCommandLine) {
+    return playGames<false>(HostOptions{}, transcript);
+  }
   // argv[0] is the program's name, if the caller gave one at all.
   // The platform's conventions come from the build (app/CMakeLists.txt).
   const ArgumentsAnswer answer =
@@ -64,20 +84,16 @@ int main(int argc, char* argv[]) {
   }
   // The transcript is opened before the game touches the terminal, so that
   // a name that cannot be used is refused as a wrong option is.
-  std::optional<TranscriptFile> transcript;
   if (answer.transcriptPath) {
     std::string error;
     transcript = TranscriptFile::open(*answer.transcriptPath, kLineEnd, error);
     if (!transcript) {
-      std::fprintf(stderr, "moonrattle: cannot open the transcript '%s': %s\n",
-                   answer.transcriptPath->c_str(), error.c_str());
+      // (Not printf, whose formatting the page's module would carry for nothing.)
+      std::fputs(("moonrattle: cannot open the transcript '" + *answer.transcriptPath + "': " + error + "\n")
+                     .c_str(),
+                 stderr);
       return kMisuseStatus;
     }
   }
-  const HostOptions options{answer.plainStream};
-  int status = 0;
-  do {
-    status = playOneGame(options, transcript);
-  } while (anotherGame());
-  return status;
+  return playGames<true>(HostOptions{answer.plainStream}, transcript);
 }
