@@ -32,8 +32,12 @@ std::string expandText(const std::string& capability, const char* text) {
 // pages are handed back, to be zero-filled if the stack ever grows as deep.
 [[gnu::noinline]] void giveBackStackBelowHere() {
 #if defined(MADV_DONTNEED)
-  constexpr std::uintptr_t page = 4096;
-  constexpr std::uintptr_t depth = 3 * 32768 + 2 * page;  // what ncurses went down, with room
+  const long pageSize = sysconf(_SC_PAGESIZE);
+  if (pageSize <= 0) return;
+  const auto page = static_cast<std::uintptr_t>(pageSize);
+  // What ncurses went down, with room, in whole pages: the kernel rounds the
+  // length up, and a page more would reach into the live frames above.
+  const std::uintptr_t depth = (3 * 32768 + 2 * page + page - 1) & ~(page - 1);
   volatile char here = 0;
   const std::uintptr_t below = (reinterpret_cast<std::uintptr_t>(&here) - page) & ~(page - 1);
   // A range that reaches past the stack's mapping is still cleared where it is mapped.
