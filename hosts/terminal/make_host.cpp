@@ -2,9 +2,13 @@
 
 #include <unistd.h>
 
+#include <ext/stdio_sync_filebuf.h>
+
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
-#include <iostream>
+#include <istream>
+#include <ostream>
 #include <stdexcept>
 #include <string_view>
 
@@ -23,6 +27,21 @@ bool terminalUsable() {
   return loadTerminfo(term);
 }
 
+// Standard input and output as std::cin and std::cout see them (through C's
+// stdio), made only when the game plays as lines: <iostream>'s standard
+// streams would be built, with the C++ library's whole locale, before main.
+struct StandardStreams {
+  __gnu_cxx::stdio_sync_filebuf<char> inBuffer{stdin};
+  __gnu_cxx::stdio_sync_filebuf<char> outBuffer{stdout};
+  std::istream in{&inBuffer};
+  std::ostream out{&outBuffer};
+};
+
+StandardStreams& standardStreams() {
+  static StandardStreams streams;
+  return streams;
+}
+
 }  // namespace
 
 std::unique_ptr<Host> makeHost(const HostOptions& options) {
@@ -35,7 +54,8 @@ std::unique_ptr<Host> makeHost(const HostOptions& options) {
     }
   }
   const bool terminalEchoes = isatty(STDIN_FILENO) != 0 && isatty(STDOUT_FILENO) != 0;
-  return std::make_unique<PlainStreamHost>(std::cin, std::cout, localeIsUtf8(), terminalEchoes);
+  StandardStreams& streams = standardStreams();
+  return std::make_unique<PlainStreamHost>(streams.in, streams.out, localeIsUtf8(), terminalEchoes);
 }
 
 // A process plays one game.

@@ -1,10 +1,12 @@
 #include "hosts/terminal/terminfo.h"
 
 #include <curses.h>
+#include <sys/mman.h>
 #include <term.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -24,11 +26,32 @@ std::string expandText(const std::string& capability, const char* text) {
   return withoutPadding(tiparm(capability.c_str(), text));
 }
 
+// ncurses reads an entry through buffers of 32 KiB on the stack, nested
+// three deep, and a page of the stack once written stays the process's for
+// the whole evening. Below this function's frame nothing is live: those
+// pages are handed back, to be zero-filled if the stack ever grows as deep.
+[[gnu::noinline]] void giveBackStackBelowHere() {
+#if defined(MADV_DONTNEED)
+  const long pageSize = sysconf(_SC_PAGESIZE);
+  if (pageSize <= 0) return;
+  const auto page = static_cast<std::uintptr_t>(pageSize);
+  // What ncurses went down, with room, in whole pages: the kernel rounds the
+  // length up, and a page more would reach into the live frames above.
+  const std::uintptr_t depth = (3 * 32768 + 2 * page + page - 1) & ~(page - 1);
+  volatile char here = 0;
+  const std::uintptr_t below = (reinterpret_cast<std::uintptr_t>(&here) - page) & ~(page - 1);
+  // A range that reaches past the stack's mapping is still cleared where it is mapped.
+  madvise(reinterpret_cast<void*>(below - depth), depth, MADV_DONTNEED);
+#endif
+}
+
 }  // namespace
 
 bool loadTerminfo(const char* term) {
   int status = 0;
-  return setupterm(term, STDOUT_FILENO, &status) == OK;
+  const bool loaded = setupterm(term, STDOUT_FILENO, &status) == OK;
+  giveBackStackBelowHere();
+  return loaded;
 }
 
 TerminalCapabilities currentTerminalCapabilities() {

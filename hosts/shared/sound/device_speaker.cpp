@@ -4,6 +4,9 @@
 #include <pthread.h>
 #include <signal.h>
 #endif
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <system_error>
 
@@ -62,6 +65,7 @@ void DeviceSpeaker::play(int hertz, std::chrono::microseconds duration) {
     return;
   }
   try {
+    shareOneMallocArena();
     thread_ = startWithoutSignals(&DeviceSpeaker::run, this);
   } catch (const std::system_error&) {
     gaveUp_ = true;  // no thread to spare: the tones stay silent
@@ -100,10 +104,28 @@ void DeviceSpeaker::run() {
     }
     lock.unlock();
     output.reset();  // closed here, on the thread that used it
+    giveBackFreedMemory();
     lock.lock();
   }
   gaveUp_ = true;
   requests_.clear();
+}
+
+// What the sound library allocates on this thread is freed when the device
+// is let go. In an arena of the thread's own, glibc would keep those pages
+// (malloc_trim gives back only the main arena's top); with one arena for
+// both threads, the trim hands them back and the evening's memory is the
+// game's. The two threads seldom allocate at once.
+void DeviceSpeaker::shareOneMallocArena() {
+#if defined(__GLIBC__)
+  mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
+void DeviceSpeaker::giveBackFreedMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
 }
 
 // One step of the thread: obey a stop, start a tone, or wait until the

@@ -36,6 +36,8 @@ class DeviceSpeaker final : public Speaker {
 
   void run();  // the speaker's thread
   Served serve(sound::ToneStream& stream, std::unique_lock<std::mutex>& lock);
+  static void shareOneMallocArena();
+  static void giveBackFreedMemory();
 
   // Requests the thread has not yet taken. It takes them at once, so this
   // holds more than one only when the thread is held up; the oldest make way.
