@@ -52,6 +52,12 @@ endforeach()
 # The Windows zip, as its workflow makes it (its tests run in that workflow).
 build_preset(windows)
 run(${CMAKE_CPACK_COMMAND} --preset windows)
+# Configuring the Windows build starts the wineserver that its tests keep; it
+# would hold this build's output open for ever, so it is ended here.
+find_program(wineserver NAMES wineserver wineserver64 HINTS /usr/lib/wine)
+if(wineserver)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env WINEPREFIX=${SOURCE_DIR}/build/windows/wine-prefix ${wineserver} -k)
+endif()
 file(COPY ${SOURCE_DIR}/build/windows/moonrattle-${VERSION}-win64.zip DESTINATION ${DIST_DIR})
 
 # The web zip: the site's files at the zip's root.
