@@ -16,18 +16,27 @@ const types = {
   ".txt": "text/plain; charset=utf-8",
 };
 
+// A request's path, decoded and without any "..".
+export function requestPath(request) {
+  return normalize(decodeURIComponent(new URL(request.url, "http://x").pathname));
+}
+
+// One file of the site as the answer, with its type; 404 where there is none.
+export async function sendFile(response, file) {
+  try {
+    const body = await readFile(file);
+    response.writeHead(200, { "Content-Type": types[extname(file)] ?? "application/octet-stream" });
+    response.end(body);
+  } catch {
+    response.writeHead(404);
+    response.end();
+  }
+}
+
 export async function serveSite(siteDirectory) {
   const server = createServer(async (request, response) => {
-    const path = normalize(decodeURIComponent(new URL(request.url, "http://x").pathname));
-    const file = join(siteDirectory, path.endsWith("/") ? join(path, "index.html") : path);
-    try {
-      const body = await readFile(file);
-      response.writeHead(200, { "Content-Type": types[extname(file)] ?? "application/octet-stream" });
-      response.end(body);
-    } catch {
-      response.writeHead(404);
-      response.end();
-    }
+    const path = requestPath(request);
+    await sendFile(response, join(siteDirectory, path.endsWith("/") ? join(path, "index.html") : path));
   });
   await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
   return {

@@ -7,29 +7,24 @@
 //     node zip_in_frame.mjs FOLDER
 import assert from "node:assert/strict";
 import { createServer } from "node:http";
-import { readFile } from "node:fs/promises";
-import { extname, join, normalize } from "node:path";
+import { join } from "node:path";
 
 import { launch, sleep } from "./engines.mjs";
 import { line, lines } from "./expected_lines.mjs";
+import { requestPath, sendFile } from "./site_server.mjs";
 
 const gamePath = "/html/5150/moonrattle-web/";
-const types = {
-  ".html": "text/html; charset=utf-8", ".js": "text/javascript; charset=utf-8", ".css": "text/css; charset=utf-8",
-  ".wasm": "application/wasm", ".woff2": "font/woff2", ".png": "image/png",
-  ".webmanifest": "application/manifest+json", ".txt": "text/plain; charset=utf-8",
-};
 
 // One server, reached as two origins: 127.0.0.1 serves the site's page with
 // the iframe, localhost the game's files below gamePath (and nothing at the
 // root, as a host's is its own).
 async function serve(folder) {
   const server = createServer(async (request, response) => {
-    const path = normalize(decodeURIComponent(new URL(request.url, "http://x").pathname));
+    const path = requestPath(request);
     const host = request.headers.host ?? "";
     if (host.startsWith("127.0.0.1") && path === "/") {
       const port = server.address().port;
-      response.writeHead(200, { "Content-Type": types[".html"] });
+      response.writeHead(200, { "Content-Type": "text/html; charset=utf-8" });
       response.end(`<!doctype html><title>Games</title><h1>Moonrattle</h1>
         <iframe id="game" src="http://localhost:${port}${gamePath}index.html" width="1000" height="650"
           allow="autoplay; fullscreen" allowfullscreen></iframe>`);
@@ -40,15 +35,7 @@ async function serve(folder) {
       response.end();
       return;
     }
-    const file = join(folder, path.slice(gamePath.length) || "index.html");
-    try {
-      const body = await readFile(file);
-      response.writeHead(200, { "Content-Type": types[extname(file)] ?? "application/octet-stream" });
-      response.end(body);
-    } catch {
-      response.writeHead(404);
-      response.end();
-    }
+    await sendFile(response, join(folder, path.slice(gamePath.length) || "index.html"));
   });
   await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
   return server;

@@ -21,6 +21,7 @@
 
 #include "tests/support/expected_lines.h"
 #include "tests/support/opening_steps.h"
+#include "tests/support/shell_command.h"
 #include "tests/support/text_rows.h"
 #include "tests/support/tmux_session.h"
 
@@ -364,24 +365,6 @@ TEST(TerminalLife, ManyScrollingTurnsLeaveTheScreenAsAFullRedrawDrawsIt) {
   }
 }
 
-// A command's standard output and exit status, run by sh.
-struct Played {
-  std::string output;
-  int status = -1;
-};
-
-Played run(const std::string& command) {
-  Played result;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return result;
-  std::array<char, 4096> buffer{};
-  for (std::size_t n; (n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
-    result.output.append(buffer.data(), n);
-  const int status = pclose(pipe);
-  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return result;
-}
-
 Rows linesOf(const std::string& text) {
   Rows lines;
   std::istringstream in(text);
@@ -394,7 +377,7 @@ std::size_t countOf(const Rows& lines, const std::string& line) {
 }
 
 TEST(PlainStream, APipeGetsTheScreenAsLinesInOrder) {
-  const Played played = run("printf 'y\\nq\\n' | " + utf8Locale + game());
+  const CommandResult played = runCommand("printf 'y\\nq\\n' | " + utf8Locale + game());
   EXPECT_EQ(played.status, 0);
   EXPECT_EQ(played.output.find('\033'), std::string::npos);
   const Rows lines = linesOf(played.output);
@@ -418,7 +401,7 @@ TEST(PlainStream, APipeGetsTheScreenAsLinesInOrder) {
 }
 
 TEST(PlainStream, OutsideUtf8TheBannerIsAscii) {
-  const Played played = run("printf 'n\\n' | LANG=C LC_ALL=C " + game());
+  const CommandResult played = runCommand("printf 'n\\n' | LANG=C LC_ALL=C " + game());
   EXPECT_EQ(played.status, 0);
   for (char byte : played.output) ASSERT_LT(static_cast<unsigned char>(byte), 0x80) << played.output;
   const Rows lines = linesOf(played.output);
@@ -433,7 +416,7 @@ TEST(PlainStream, OutsideUtf8TheBannerIsAscii) {
 TEST(PlainStream, TheEndOfInputEndsTheGameWithZero) {
   for (const std::string& input :
        {std::string("printf 'y\\n'"), std::string("true"), std::string("printf 'maybe'")}) {
-    const Played played = run(input + " | " + utf8Locale + game());
+    const CommandResult played = runCommand(input + " | " + utf8Locale + game());
     EXPECT_EQ(played.status, 0) << input;
     EXPECT_TRUE(holds(played.output, advert)) << input;
   }

@@ -17,6 +17,7 @@
 
 #include "tests/support/expected_lines.h"
 #include "tests/support/opening_steps.h"
+#include "tests/support/shell_command.h"
 #include "tests/support/text_rows.h"
 #include "tests/support/tmux_session.h"
 
@@ -24,23 +25,6 @@ namespace {
 
 using Rows = std::vector<std::string>;
 const std::string utf8Locale = "LANG=C.UTF-8 LC_ALL=C.UTF-8 ";
-
-struct Played {
-  std::string output;
-  int status = -1;
-};
-
-Played run(const std::string& command) {
-  Played result;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return result;
-  std::array<char, 4096> buffer{};
-  for (std::size_t n; (n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
-    result.output.append(buffer.data(), n);
-  const int status = pclose(pipe);
-  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return result;
-}
 
 std::string contentOf(const std::filesystem::path& path) {
   std::ifstream file(path, std::ios::binary);
@@ -78,14 +62,14 @@ bool answered(const Rows& rows, const std::string& line) {
 TEST(Transcript, OnAPipeTheFileHoldsExactlyWhatTheStreamPrintsAndIsAppendedTo) {
   ScratchFolder scratch;
   const std::string file = (scratch.path / "evening.txt").string();
-  const Played played = run(std::string("printf '") + moves + "' | " + utf8Locale + moonrattleBinary() +
-                            " --transcript " + file);
+  const CommandResult played = runCommand(std::string("printf '") + moves + "' | " + utf8Locale +
+                                          moonrattleBinary() + " --transcript " + file);
   ASSERT_EQ(played.status, 0);
   ASSERT_TRUE(holds(played.output, expected::farewell)) << played.output;
   EXPECT_EQ(contentOf(file), played.output);
 
-  const Played again =
-      run(std::string("printf 'n\\n' | ") + utf8Locale + moonrattleBinary() + " --transcript=" + file);
+  const CommandResult again =
+      runCommand(std::string("printf 'n\\n' | ") + utf8Locale + moonrattleBinary() + " --transcript=" + file);
   ASSERT_EQ(again.status, 0);
   EXPECT_EQ(contentOf(file), played.output + again.output);
 }
@@ -113,8 +97,8 @@ TEST(Transcript, InATerminalTheFileHoldsWhatAPipeWouldPrint) {
   }
   session.typeLine("q");
   ASSERT_EQ(session.waitForExit(), 0);
-  const Played piped =
-      run(std::string("printf '") + moves + "' | " + utf8Locale + stoppedTimeOfDay + moonrattleBinary());
+  const CommandResult piped = runCommand(std::string("printf '") + moves + "' | " + utf8Locale +
+                                         stoppedTimeOfDay + moonrattleBinary());
   EXPECT_EQ(contentOf(file), piped.output);
 }
 
@@ -136,8 +120,8 @@ TEST(Transcript, AFileThatCannotBeOpenedStopsTheProgramBeforeTheGame) {
   if (!asRoot) cases.push_back({readOnly + "/evening.txt", "Permission denied"});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
-    const Played played = run("printf 'y\\n' | " + moonrattleBinary() + " --transcript '" + c.path + "' 2>" +
-                              scratch.path.string() + "/err");
+    const CommandResult played = runCommand("printf 'y\\n' | " + moonrattleBinary() + " --transcript '" +
+                                            c.path + "' 2>" + scratch.path.string() + "/err");
     EXPECT_EQ(played.status, 2);
     EXPECT_EQ(played.output, "");
     EXPECT_EQ(contentOf(scratch.path / "err"),
