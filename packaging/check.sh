@@ -47,7 +47,9 @@ dpkg-deb --ctrl-tarfile "$server" | tar -xO ./conffiles | grep -qx /etc/moonratt
 dpkg -x "$server" "$root"
 [ -x "$root/usr/libexec/moonrattle-server/play-session" ]
 ssh-keygen -q -t ed25519 -N '' -f "$root/test_host_key"
-# The file's own host key is made at install: a scratch one stands in.
+# The file's own host key is made at install: a scratch one stands in. sshd
+# checks for its empty directory too, which its unit makes when it starts.
+mkdir -p /run/sshd
 /usr/sbin/sshd -t -f "$root/etc/moonrattle-server/sshd_config" -o HostKey="$root/test_host_key" 2>"$root/sshd-check" ||
   { cat "$root/sshd-check"; exit 1; }
 systemd-analyze verify "$root/lib/systemd/system/moonrattle-server.service"
