@@ -1,6 +1,8 @@
 #include "hosts/terminal/screen_writer.h"
 
 #include <algorithm>
+#include <cstring>
+#include <type_traits>
 #include <utility>
 
 #include "console/pc_display.h"
@@ -14,10 +16,13 @@ constexpr char32_t unknownGlyph = 0xFFFFFFFF;
 constexpr int defaultColour = -1;                     // the terminal's own, after sgr0
 constexpr const char* cursorColourValue = "#c0c0c0";  // light grey, seen on the game's black
 
+// A cell is its two bytes, so a row compares as one block of memory.
+static_assert(std::has_unique_object_representations_v<Cell>);
+
 bool sameRow(const Screen& one, const Screen& other, int row) {
-  const auto first = static_cast<std::ptrdiff_t>((row - 1) * Screen::maxColumns);
-  return std::equal(one.cells.begin() + first, one.cells.begin() + first + one.width,
-                    other.cells.begin() + first);
+  const auto first = static_cast<std::size_t>((row - 1) * Screen::maxColumns);
+  return std::memcmp(&one.cells[first], &other.cells[first],
+                     static_cast<std::size_t>(one.width) * sizeof(Cell)) == 0;
 }
 
 }  // namespace
@@ -83,7 +88,7 @@ std::string ScreenWriter::update(const Screen& screen, TerminalSize size) {
   placeCursor(screen, target, out);
   if (!target.notice) {
     lastUsedRow_ = -1;
-    for (int row = 1; row <= target.layout.rows; ++row)
+    for (int row = target.layout.rows; row >= 1 && lastUsedRow_ < 0; --row)
       if (rowShowsSomething(screen, row)) lastUsedRow_ = target.layout.top + row - 1;
   }
   return out;
