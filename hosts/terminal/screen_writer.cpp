@@ -264,8 +264,7 @@ void ScreenWriter::writeCell(int row, int column, const Look& look, std::string&
   if (cursorColumn_ >= sent_->size.columns) cursorRow_ = cursorColumn_ = -1;
 }
 
-void ScreenWriter::moveTo(int row, int column, std::string& out) {
-  if (cursorRow_ == row && cursorColumn_ == column) return;
+void ScreenWriter::moveCursor(int row, int column, std::string& out) {
   out += moves_.between({cursorRow_, cursorColumn_}, {row, column}, {regionTop_, regionBottom_},
                         sent_->size.rows);
   cursorRow_ = row;

@@ -82,7 +82,11 @@ class ScreenWriter {
   void writeDifferences(const Screen& screen, const Frame& target, std::string& out);
   bool writeRow(int row, std::string& out);
   void writeCell(int row, int column, const Look& look, std::string& out);
-  void moveTo(int row, int column, std::string& out);
+  // Most cells follow the one just written: the cursor is there already.
+  void moveTo(int row, int column, std::string& out) {
+    if (cursorRow_ != row || cursorColumn_ != column) moveCursor(row, column, out);
+  }
+  void moveCursor(int row, int column, std::string& out);
   void usePen(const Look& look, std::string& out) {
     out += penChange(look, pen_);
     penLook_ = look;
