@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The game and the classic C text adventure in two pseudo-terminals at once,
 their turns interleaved, so that both meet the same machine at the same
-moment: Enter to the complete answer and the CPU each turn costs, the
+moment: Enter to the complete answer, the CPU each turn costs and that of
+one key's echo alone, the
 resident and private memory each keeps at its prompt (after the turns, well
 past the opening's last tone), and (a separate
 interleaved series) start to the first byte on the pty.
@@ -27,7 +28,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import proc_stats  # noqa: E402
 from pty_session import PtySession  # noqa: E402
 from players import Adventure, Moonrattle  # noqa: E402
-from turn import measure_turn  # noqa: E402
+from turn import QUIET, measure_turn  # noqa: E402
 
 SETTLE = 0.5  # at the prompt, after the turns, before the memory is read
 
@@ -43,15 +44,30 @@ def memory_at_prompt(pid):
     return figures
 
 
+def echo_cpu_us(session):
+    """The CPU of one key's echo alone: a key typed and erased at the prompt
+    (two echoes, no answer), halved. A program whose kernel echoes its cooked
+    line does not wake for them at all."""
+    before = proc_stats.cpu(session.pid)
+    for key in (b"x", b"\x7f"):
+        session.send(key)
+        session.read_until_quiet(QUIET)
+    _, cpu_seconds = proc_stats.cpu(session.pid).seconds_since(before)
+    return cpu_seconds * 1e6 / 2
+
+
 def play_turns(players, sessions, rounds, turns):
     """Every turn of every player, interleaved: turn i of each player in turn,
-    the order of the players rotating so that none always goes first."""
-    results = {player.name: {"latency_ms": [], "first_ms": [], "cpu_us": []} for player in players}
+    the order of the players rotating so that none always goes first; before
+    each turn, a key typed and erased, for the CPU of an echo."""
+    results = {player.name: {"latency_ms": [], "first_ms": [], "cpu_us": [], "echo_cpu_us": []}
+               for player in players}
     for round_number in range(rounds):
         for turn in range(turns):
             order = players[turn % len(players):] + players[:turn % len(players)]
             for player in order:
                 session = sessions[player.name]
+                results[player.name]["echo_cpu_us"].append(echo_cpu_us(session))
                 command = player.look if turn % 2 == 0 else player.moves[(turn // 2) % 2]
                 before = proc_stats.cpu(session.pid)
                 figures = measure_turn(session, player.prompt, command)
@@ -88,7 +104,7 @@ def row(name, values_by_player, players, peer, digits):
     peer_median = statistics.median(values_by_player[peer.name])
     for player in players:
         median, low, high = quantiles(values_by_player[player.name])
-        ratio = "" if player is peer else f" ({median / peer_median:.2f}x)"
+        ratio = "" if player is peer or peer_median == 0 else f" ({median / peer_median:.2f}x)"
         cells.append(f"{median:.{digits}f} [{low:.{digits}f}..{high:.{digits}f}]{ratio}")
     return f"| {name} | " + " | ".join(cells) + " |"
 
@@ -101,6 +117,8 @@ def table(players, peer, turns, starts, memory):
     lines.append(row("Enter to the first byte (ms)", {n: t["first_ms"] for n, t in turns.items()},
                      players, peer, 3))
     lines.append(row("CPU a turn, keys and answer (µs)", {n: t["cpu_us"] for n, t in turns.items()},
+                     players, peer, 0))
+    lines.append(row("CPU of one key's echo (µs)", {n: t["echo_cpu_us"] for n, t in turns.items()},
                      players, peer, 0))
     if starts:
         lines.append(row("start to the first byte (ms)", starts, players, peer, 2))
